@@ -1,0 +1,63 @@
+#include "data_store.h"
+
+#include "dos_error.h"
+#include "number_form.h"
+
+namespace vt {
+
+bool idNumberNamesFile(const std::string& idNumber) {
+  for (char ch : idNumber) {
+    unsigned char u = static_cast<unsigned char>(ch);
+    if (u < 32 || u == 127 || ch == '\\' || ch == '/' || ch == ':') return false;
+  }
+  return true;
+}
+
+std::string testStem(const std::string& idNumber) {
+  if (!idNumberNamesFile(idNumber)) throw DosError(kErrBadFileName, idNumber);
+  std::string stem = idNumber.substr(0, 8) + ".";
+  if (idNumber.size() >= 9) stem += idNumber[8];
+  return stem;
+}
+
+std::string scratchPath(const std::string& prefix, const std::string& name, const std::string& dir) {
+  return prefix + dir + "\\" + name;
+}
+
+std::string answerPath(const std::string& prefix, const std::string& stem, const std::string& suffix,
+                       const std::string& dir) {
+  return prefix + dir + "\\" + stem + suffix;
+}
+
+std::vector<std::string> answerLines(const AnswerLists& lists, int first, int last) {
+  std::vector<std::string> lines;
+  for (int i = first; i <= last; ++i) lines.push_back(lists.answers[static_cast<size_t>(i)]);
+  return lines;
+}
+
+std::vector<std::string> timeLines(const std::vector<float>& times, int first, int last) {
+  std::vector<std::string> lines;
+  for (int i = first; i <= last; ++i) lines.push_back(numberFileText(times[static_cast<size_t>(i)]));
+  return lines;
+}
+
+std::vector<std::string> ClosingRecord::lines() const {
+  return {numberFileText(elapsed), userIdentifier, makerContact, versionText, date};
+}
+
+void writeAnswerFiles(Run& run, const std::string& dataPrefix, const std::string& stem,
+                      char programDigit, const AnswerLists& lists, int first, int last,
+                      const ClosingRecord& record) {
+  const std::string digit(1, programDigit);
+  run.writeLines(answerPath(dataPrefix, stem, "A" + digit), answerLines(lists, first, last));
+  run.writeLines(answerPath(dataPrefix, stem, "B" + digit), timeLines(lists.answerTimes, first, last));
+  run.writeLines(answerPath(dataPrefix, stem, "C" + digit), timeLines(lists.confirmTimes, first, last));
+  run.writeLines(answerPath(dataPrefix, stem, "D" + digit), record.lines());
+}
+
+std::string valueOf(const std::string& line) {
+  size_t i = line.find_first_not_of(' ');
+  return i == std::string::npos ? "" : line.substr(i);
+}
+
+}  // namespace vt

@@ -1,0 +1,119 @@
+#include "keyboard.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace vt {
+
+std::optional<unsigned char> MemorySource::next() {
+  if (pos_ >= bytes_.size()) return std::nullopt;
+  return static_cast<unsigned char>(bytes_[pos_++]);
+}
+
+std::optional<unsigned char> MemorySource::peekNow() {
+  if (pos_ >= bytes_.size()) return std::nullopt;
+  return static_cast<unsigned char>(bytes_[pos_]);
+}
+
+std::optional<unsigned char> FdSource::readByte(int timeoutMs) {
+  if (!pending_.empty()) {
+    unsigned char b = pending_.front();
+    pending_.pop_front();
+    return b;
+  }
+  if (ended_) return std::nullopt;
+  for (;;) {
+    pollfd p{fd_, POLLIN, 0};
+    int wait = timeoutMs < 0 ? 100 : timeoutMs;
+    int r = ::poll(&p, 1, wait);
+    if (r < 0 && errno != EINTR) {
+      ended_ = true;
+      return std::nullopt;
+    }
+    if (r > 0) {
+      unsigned char buf[256];
+      ssize_t n = ::read(fd_, buf, sizeof buf);
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (n <= 0) {
+        ended_ = true;
+        return std::nullopt;
+      }
+      for (ssize_t i = 1; i < n; ++i) pending_.push_back(buf[i]);
+      return buf[0];
+    }
+    if (timeoutMs >= 0) return std::nullopt;
+    if (idle_) idle_(idleArg_);
+  }
+}
+
+std::optional<unsigned char> FdSource::next() { return readByte(-1); }
+
+std::optional<unsigned char> FdSource::peekNow() {
+  if (pending_.empty()) {
+    // An escape sequence arrives in one burst; a lone Escape key does not continue.
+    auto b = readByte(interactive_ ? 30 : 0);
+    if (!b) return std::nullopt;
+    pending_.push_front(*b);
+  }
+  return pending_.front();
+}
+
+std::optional<int> Keyboard::nextKey() {
+  auto b = source_->next();
+  if (!b) return std::nullopt;
+  switch (*b) {
+    case '\r': {
+      auto following = source_->peekNow();
+      if (following && *following == '\n') source_->next();
+      return kKeyEnter;
+    }
+    case '\n':
+      return kKeyEnter;
+    case 127:
+      return kKeyBackspace;
+    case 27:
+      if (source_->interactive()) return decodeEscape();
+      return kKeyEscape;
+    default:
+      return *b;
+  }
+}
+
+// After ESC: "[" or "O" starts a sequence that ends with a byte from 0x40 to 0x7E.
+int Keyboard::decodeEscape() {
+  auto b = source_->peekNow();
+  if (!b || (*b != '[' && *b != 'O')) return kKeyEscape;
+  unsigned char intro = *source_->next();
+  std::string params;
+  for (;;) {
+    auto c = source_->peekNow();
+    if (!c) return kKeyFunction;
+    source_->next();
+    if (*c >= 0x40 && *c <= 0x7E && !(intro == '[' && params.empty() && *c == '[')) {
+      switch (*c) {
+        case 'A': return kKeyUp;
+        case 'B': return kKeyDown;
+        case 'C': return kKeyRight;
+        case 'D': return kKeyLeft;
+        case 'H': return kKeyHome;
+        case 'F': return kKeyEnd;
+        case '~':
+          if (params == "1" || params == "7") return kKeyHome;
+          if (params == "4" || params == "8") return kKeyEnd;
+          if (params == "2") return kKeyInsert;
+          if (params == "3") return kKeyDelete;
+          if (params == "5") return kKeyPageUp;
+          if (params == "6") return kKeyPageDown;
+          return kKeyFunction;
+        default:
+          return kKeyFunction;
+      }
+    }
+    params += static_cast<char>(*c);
+    if (params.size() > 16) return kKeyFunction;
+  }
+}
+
+}  // namespace vt

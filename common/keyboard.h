@@ -1,0 +1,89 @@
+// Keystrokes: one source (terminal, keystroke file, standard input), decoded into keys.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vt {
+
+// Key codes: 0 to 255 are characters; codes from 1000 are keys that are no character.
+enum KeyCode : int {
+  kKeyEnter = 13,
+  kKeyBackspace = 8,
+  kKeyEscape = 27,
+  kKeyUp = 1000,
+  kKeyDown,
+  kKeyLeft,
+  kKeyRight,
+  kKeyHome,
+  kKeyEnd,
+  kKeyPageUp,
+  kKeyPageDown,
+  kKeyInsert,
+  kKeyDelete,
+  kKeyFunction,  // any function key or other escape sequence
+};
+
+// Where raw bytes come from. next() blocks for the next byte; nullopt once there are no more.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  virtual std::optional<unsigned char> next() = 0;
+  // The next byte if one is available at once (used to join CR LF and decode escapes).
+  virtual std::optional<unsigned char> peekNow() = 0;
+  // True when bytes come from a person at a terminal (escape sequences are decoded).
+  virtual bool interactive() const { return false; }
+};
+
+// Bytes held in memory (keystroke files, standard input read whole, tests).
+class MemorySource : public ByteSource {
+ public:
+  explicit MemorySource(std::string bytes) : bytes_(std::move(bytes)) {}
+  std::optional<unsigned char> next() override;
+  std::optional<unsigned char> peekNow() override;
+
+ private:
+  std::string bytes_;
+  size_t pos_ = 0;
+};
+
+// Bytes of a file descriptor, read as they arrive (a terminal or a pipe).
+class FdSource : public ByteSource {
+ public:
+  FdSource(int fd, bool interactive) : fd_(fd), interactive_(interactive) {}
+  std::optional<unsigned char> next() override;
+  std::optional<unsigned char> peekNow() override;
+  bool interactive() const override { return interactive_; }
+  // Called while next() waits, about ten times a second (the terminal redraws on resize).
+  void setIdle(void (*idle)(void*), void* arg) {
+    idle_ = idle;
+    idleArg_ = arg;
+  }
+
+ private:
+  std::optional<unsigned char> readByte(int timeoutMs);
+  int fd_;
+  bool interactive_;
+  std::deque<unsigned char> pending_;
+  bool ended_ = false;
+  void (*idle_)(void*) = nullptr;
+  void* idleArg_ = nullptr;
+};
+
+// Turns bytes into keys: CR, LF or CR LF is one Enter, DEL is Backspace, and at a terminal an
+// escape sequence is one key that is no character.
+class Keyboard {
+ public:
+  explicit Keyboard(std::unique_ptr<ByteSource> source) : source_(std::move(source)) {}
+  // The next key, or nullopt when the keystrokes have run out.
+  std::optional<int> nextKey();
+  ByteSource& source() { return *source_; }
+
+ private:
+  int decodeEscape();
+  std::unique_ptr<ByteSource> source_;
+};
+
+}  // namespace vt

@@ -1,0 +1,337 @@
+#include "run.h"
+
+#include <signal.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "dos_error.h"
+#include "number_form.h"
+#include "printer.h"
+#include "terminal.h"
+
+namespace vt {
+
+namespace {
+
+std::optional<std::string> env(const char* name) {
+  const char* v = std::getenv(name);
+  if (!v) return std::nullopt;
+  return std::string(v);
+}
+
+std::string workingDirectory() {
+  std::vector<char> buf(4096);
+  while (!::getcwd(buf.data(), buf.size())) {
+    if (errno != ERANGE) return ".";
+    buf.resize(buf.size() * 2);
+  }
+  return buf.data();
+}
+
+std::unique_ptr<Keyboard> keyboardFor(const RunSettings& s, Terminal* terminal) {
+  if (s.keysFile) {
+    std::ifstream in(*s.keysFile, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return std::make_unique<Keyboard>(std::make_unique<MemorySource>(bytes.str()));
+  }
+  bool tty = ::isatty(STDIN_FILENO);
+  auto source = std::make_unique<FdSource>(STDIN_FILENO, tty);
+  if (terminal) source->setIdle([](void* t) { static_cast<Terminal*>(t)->idle(); }, terminal);
+  return std::make_unique<Keyboard>(std::move(source));
+}
+
+constexpr size_t kMaxLine = 255;
+
+}  // namespace
+
+RunSettings RunSettings::fromEnvironment() {
+  RunSettings s;
+  s.keysFile = env("VANTIRO_KEYS");
+  s.screenLog = env("VANTIRO_SCREEN_LOG");
+  if (auto v = env("VANTIRO_PAUSE_US")) s.pauseMicros = std::max(0L, std::atol(v->c_str()));
+  if (auto v = env("VANTIRO_CLOCK_STEP")) s.clockStep = std::atof(v->c_str());
+  if (auto v = env("VANTIRO_DATE"); v && v->size() == 10) s.date = v;
+  if (auto v = env("VANTIRO_PRINTER"); v && !v->empty()) s.printer = *v;
+  for (char d = 'A'; d <= 'Z'; ++d) {
+    std::string name = std::string("VANTIRO_DRIVE_") + d;
+    if (auto v = env(name.c_str()); v && !v->empty()) s.drives[d] = *v;
+  }
+  if (auto v = env("VANTIRO_CODEWORD"); v && !v->empty()) s.codeWord = *v;
+  if (auto v = env("VANTIRO_FAULT")) s.faults = *v;
+  return s;
+}
+
+Run::Run(RunSettings settings, ErrorHandling handling, std::unique_ptr<Keyboard> keyboard,
+         bool useTerminal)
+    : settings_(std::move(settings)),
+      handling_(handling),
+      terminal_(useTerminal ? std::make_unique<Terminal>() : nullptr),
+      keyboard_(keyboard ? std::move(keyboard) : keyboardFor(settings_, terminal_.get())),
+      faults_(settings_.faults),
+      fs_(workingDirectory(), settings_.drives, &faults_),
+      printer_(std::make_unique<Printer>(settings_.printer)) {}
+
+Run::~Run() { restoreTerminal(); }
+
+void Run::printLines(const std::vector<std::string>& lines) {
+  for (const std::string& l : lines) screen_.printLine(l);
+}
+
+void Run::refresh() {
+  if (terminal_) terminal_->refresh(screen_);
+}
+
+int Run::nextKeyOrEnd() {
+  auto key = keyboard_->nextKey();
+  if (!key) throw InputEnded{};
+  return *key;
+}
+
+int Run::waitKey() {
+  refresh();
+  logScreen("key");
+  return nextKeyOrEnd();
+}
+
+std::string Run::readLine() {
+  refresh();
+  logScreen("line");
+  std::string text;
+  for (;;) {
+    int key = nextKeyOrEnd();
+    if (key == kKeyEnter) break;
+    if (key == kKeyBackspace) {
+      if (!text.empty()) {
+        text.pop_back();
+        screen_.backspace();
+      }
+    } else if (key >= 32 && key <= 126 && text.size() < kMaxLine) {
+      text += static_cast<char>(key);
+      screen_.print(std::string(1, static_cast<char>(key)));
+    }
+    refresh();
+  }
+  screen_.inputLineEnd();
+  return text;
+}
+
+std::string Run::readPrompted(std::string_view prompt) {
+  screen_.print(std::string(prompt) + "? ");
+  return trimBlanks(readLine());
+}
+
+void Run::pause(long steps) {
+  if (steps < 1) return;
+  refresh();
+  logScreen("pause");
+  long long micros = static_cast<long long>(steps) * settings_.pauseMicros;
+  if (micros > 0) std::this_thread::sleep_for(std::chrono::microseconds(micros));
+}
+
+float Run::clock() {
+  if (settings_.clockStep) {
+    if (clockStarted_) {
+      clockValue_ += *settings_.clockStep;
+    } else {
+      clockStarted_ = true;
+      clockValue_ = 0;
+    }
+    return static_cast<float>(clockValue_);
+  }
+  timeval tv{};
+  ::gettimeofday(&tv, nullptr);
+  time_t secs = tv.tv_sec;
+  tm local{};
+  ::localtime_r(&secs, &local);
+  double s = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + tv.tv_usec / 1e6;
+  return static_cast<float>(s);
+}
+
+float Run::elapsed(float start, float end) {
+  float d = end - start;
+  if (d < 0) d += 86400.0f;
+  return d;
+}
+
+std::string Run::date() {
+  if (settings_.date) return *settings_.date;
+  time_t now = ::time(nullptr);
+  tm local{};
+  ::localtime_r(&now, &local);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
+                local.tm_year + 1900);
+  return buf;
+}
+
+int Run::year() {
+  std::string d = date();
+  return d.size() >= 10 ? std::atoi(d.substr(6, 4).c_str()) : 0;
+}
+
+std::vector<std::string> Run::readLines(const std::string& dosName) {
+  std::vector<std::string> lines;
+  guard([&] { lines = fs_.readFile(dosName); });
+  for (size_t i = 0; i < lines.size(); ++i) guard([&] { faults_.count(FaultPlan::kRead, dosName); });
+  return lines;
+}
+
+std::string Run::readValue(const std::string& dosName) {
+  std::vector<std::string> lines;
+  guard([&] { lines = fs_.readFile(dosName); });
+  std::string value;
+  guard([&] {
+    faults_.count(FaultPlan::kRead, dosName);
+    if (lines.empty()) throw DosError(kErrPastEnd, dosName);
+    size_t i = lines[0].find_first_not_of(' ');
+    value = i == std::string::npos ? "" : lines[0].substr(i);
+  });
+  return value;
+}
+
+void Run::writeLines(const std::string& dosName, const std::vector<std::string>& lines) {
+  guard([&] { fs_.checkWritable(dosName); });
+  for (size_t i = 0; i < lines.size(); ++i)
+    guard([&] { faults_.count(FaultPlan::kWrite, dosName); });
+  guard([&] { fs_.commitFile(dosName, lines); });
+}
+
+bool Run::fileExists(const std::string& dosName) { return fs_.exists(dosName); }
+
+void Run::printerLine(std::string_view text) {
+  guard([&] {
+    faults_.count(FaultPlan::kPrint, settings_.printer);
+    printer_->line(std::string(text));
+  });
+}
+
+void Run::printerFormFeed() { printerLine("\f"); }
+
+void Run::guard(const std::function<void()>& op) {
+  for (;;) {
+    try {
+      op();
+      return;
+    } catch (const DosError& e) {
+      if (!handle(e)) return;
+    }
+  }
+}
+
+std::vector<std::string> handlerMessage(int number, ErrorHandling handling) {
+  switch (number) {
+    case 25:
+      return {"Turn printer on, then", "press any key to continue."};
+    case 27:
+      return {"Printer is out of paper.  Insert", "paper, then press any key to continue."};
+    case 61:
+      return {"Your disk is full.  Insert a properly formatted disk with",
+              "the proper directories and subdirectories, and press any key."};
+    case 71:
+      return {"Your disk is not ready.  Check disk then press any key when ready."};
+    case 76:
+      return {"Your directory path was not found.  Please check to see that you",
+              "have the correct disk in your drive.  Press any key when ready."};
+    case 53:
+      if (handling == ErrorHandling::kStandardWithNotFound)
+        return {"The file the program was searching for was not found.",
+                "Please be sure that the correct disk is in the drive.",
+                "Press any key to resume."};
+      return {};
+    default:
+      return {};
+  }
+}
+
+bool Run::handle(const DosError& e) {
+  if (handling_ == ErrorHandling::kNone) throw FatalError{e.number(), e.file()};
+  if (e.number() == kErrOutOfData) return false;
+  std::vector<std::string> message = handlerMessage(e.number(), handling_);
+  if (!message.empty()) {
+    printLines(message);
+    waitKey();
+    return true;
+  }
+  screen_.clear();
+  screen_.printLine("An unanticipated error has occurred.  Please check to see that the");
+  screen_.printLine("correct disks are inserted.  This section of the program will be reconducted.");
+  screen_.locate(5, 5);
+  screen_.print("Press any key when you are ready to resume.");
+  waitKey();
+  throw RestartProgram{};
+}
+
+void Run::logScreen(const char* kind) {
+  if (!settings_.screenLog) return;
+  std::string block = "--- screen " + std::to_string(++snapshots_) + " " + kind + " " +
+                      std::to_string(screen_.row()) + "," + std::to_string(screen_.col()) + "\n";
+  for (int r = 1; r <= kRows; ++r) block += screen_.rowText(r) + "\n";
+  if (FILE* f = std::fopen(settings_.screenLog->c_str(), "ab")) {
+    std::fwrite(block.data(), 1, block.size(), f);
+    std::fclose(f);
+  }
+}
+
+void Run::restoreTerminal() {
+  if (terminal_) terminal_->restore();
+}
+
+int runProgramWith(Run& run, const std::function<void(Run&)>& body) {
+  const ErrorHandling handling = run.handling();
+  int status = 0;
+  std::string report;
+  for (;;) {
+    try {
+      body(run);
+      status = 0;
+    } catch (const RestartProgram&) {
+      run.setHandling(handling);
+      run.screen().resetColours();
+      continue;
+    } catch (const FatalError& f) {
+      report = errorText(f.number) + " (error " + std::to_string(f.number) + ")";
+      if (!f.file.empty()) report += ": " + f.file;
+      status = 1;
+    } catch (const DosError& e) {
+      report = errorText(e.number()) + " (error " + std::to_string(e.number()) + ")";
+      if (!e.file().empty()) report += ": " + e.file();
+      status = 1;
+    } catch (const InputEnded&) {
+      status = 3;
+    } catch (const ProgramExit& e) {
+      status = e.status;
+    } catch (const std::exception& e) {
+      report = std::string("Internal error: ") + e.what();
+      status = 1;
+    }
+    break;
+  }
+  if (!report.empty()) {
+    run.screen().printLine(report);
+    run.refresh();
+  }
+  run.logScreen("end");
+  run.restoreTerminal();
+  if (!report.empty()) std::cerr << report << std::endl;
+  if (status == 3) std::cerr << "input ended" << std::endl;
+  return status;
+}
+
+int runProgram(const ProgramOptions& options, const std::function<void(Run&)>& body) {
+  ::signal(SIGPIPE, SIG_IGN);
+  Run run(RunSettings::fromEnvironment(), options.handling);
+  return runProgramWith(run, body);
+}
+
+}  // namespace vt

@@ -1,0 +1,151 @@
+// What a program gets at start: screen, keyboard, clock, date, pauses, printer, files and the
+// screen log, configured once from the automation settings, plus the run-time error handler.
+// Every file, printer and keyboard operation of a program goes through here.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dos_error.h"
+#include "dos_fs.h"
+#include "keyboard.h"
+#include "screen.h"
+
+namespace vt {
+
+class Terminal;
+class Printer;
+
+// How a program reacts to a failing operation.
+enum class ErrorHandling {
+  kNone,                  // the platform's error report ends the program (status 1)
+  kStandard,              // messages, key and retry; unforeseen errors restart the program
+  kStandardWithNotFound,  // as kStandard, and a file not found gets its own message and a retry
+};
+
+// Settings of the automation contract, read from the environment once.
+struct RunSettings {
+  std::optional<std::string> keysFile;     // VANTIRO_KEYS
+  std::optional<std::string> screenLog;    // VANTIRO_SCREEN_LOG
+  long pauseMicros = 250;                  // VANTIRO_PAUSE_US per pause step
+  std::optional<double> clockStep;         // VANTIRO_CLOCK_STEP
+  std::optional<std::string> date;         // VANTIRO_DATE
+  std::string printer = "printer.txt";     // VANTIRO_PRINTER
+  std::map<char, std::string> drives;      // VANTIRO_DRIVE_A ... _Z
+  std::string codeWord = "kestrovin";      // VANTIRO_CODEWORD
+  std::string faults;                      // VANTIRO_FAULT
+  static RunSettings fromEnvironment();
+};
+
+class Run {
+ public:
+  // keyboard == nullptr: keystrokes as the settings say (file, terminal or standard input).
+  Run(RunSettings settings, ErrorHandling handling, std::unique_ptr<Keyboard> keyboard = nullptr,
+      bool useTerminal = true);
+  ~Run();
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+
+  const RunSettings& settings() const { return settings_; }
+  ErrorHandling handling() const { return handling_; }
+  void setHandling(ErrorHandling h) { handling_ = h; }
+
+  // --- console ---
+  Screen& screen() { return screen_; }
+  void cls() { screen_.clear(); }
+  void locate(int row, int col) { screen_.locate(row, col); }
+  void print(std::string_view text) { screen_.print(text); }
+  void printLine(std::string_view text = "") { screen_.printLine(text); }
+  void printZone(std::string_view text) { screen_.printZone(text); }
+  void setColours(int fg, int bg) { screen_.setColours(fg, bg); }
+  // Prints each line with printLine.
+  void printLines(const std::vector<std::string>& lines);
+
+  // One key without echo; the result is the key code (a character, or kKeyUp and so on).
+  int waitKey();
+  // A plain line with echo and Backspace, without its end.
+  std::string readLine();
+  // Shows prompt + "? ", reads a line; leading and trailing blanks dropped.
+  std::string readPrompted(std::string_view prompt);
+  // Busy pause of n steps (VANTIRO_PAUSE_US each); typed keys stay queued.
+  void pause(long steps);
+  // Draw the screen on the terminal now (done by itself before every wait).
+  void refresh();
+
+  // --- clock and date ---
+  // Seconds since midnight, single precision.
+  float clock();
+  // end - start, with a day added when the interval crosses midnight (never negative).
+  static float elapsed(float start, float end);
+  // mm-dd-yyyy
+  std::string date();
+  // The current year (from the date above).
+  int year();
+
+  // --- files (suite names; every operation goes through the error handler) ---
+  // All lines of a file (one open, one read per line).
+  std::vector<std::string> readLines(const std::string& dosName);
+  // First value of a file: its first line with leading blanks removed ("" for an empty file
+  // is error 62, input past end).
+  std::string readValue(const std::string& dosName);
+  // Replace a file with the given lines (one open, one write per line, atomic commit).
+  void writeLines(const std::string& dosName, const std::vector<std::string>& lines);
+  void writeValue(const std::string& dosName, const std::string& value) {
+    writeLines(dosName, {value});
+  }
+  bool fileExists(const std::string& dosName);
+  DosFs& fs() { return fs_; }
+
+  // --- printer ---
+  void printerLine(std::string_view text);
+  void printerFormFeed();
+
+  // Runs an operation under the error handler: retried after its message and a key, skipped
+  // for error 4, restarted or reported as the handling says. Programs use it for their own
+  // steps that may fail with a DosError.
+  void guard(const std::function<void()>& op);
+
+  // --- used by the program runner ---
+  // Appends a screen snapshot of the given kind ("key", "line", "pause", "end").
+  void logScreen(const char* kind);
+  void restoreTerminal();
+  Terminal* terminal() { return terminal_.get(); }
+
+ private:
+  // Returns true when the operation should be tried again.
+  bool handle(const DosError& e);
+  int nextKeyOrEnd();
+
+  RunSettings settings_;
+  ErrorHandling handling_;
+  Screen screen_;
+  std::unique_ptr<Terminal> terminal_;
+  std::unique_ptr<Keyboard> keyboard_;
+  FaultPlan faults_;
+  DosFs fs_;
+  std::unique_ptr<Printer> printer_;
+  long snapshots_ = 0;
+  bool clockStarted_ = false;
+  double clockValue_ = 0;
+};
+
+// The lines each handled error number prints (empty for a restart or no message).
+std::vector<std::string> handlerMessage(int number, ErrorHandling handling);
+
+// Options of a program.
+struct ProgramOptions {
+  ErrorHandling handling = ErrorHandling::kNone;
+};
+
+// main() of every program: builds the run, runs the body (again after a restart), reports a
+// fatal error, restores the terminal and returns the exit status (0, 1 or 3).
+int runProgram(const ProgramOptions& options, const std::function<void(Run&)>& body);
+
+// The same with a given run (tests).
+int runProgramWith(Run& run, const std::function<void(Run&)>& body);
+
+}  // namespace vt

@@ -1,0 +1,126 @@
+#include "screen.h"
+
+#include <algorithm>
+
+namespace vt {
+
+namespace {
+constexpr int kZones[] = {1, 15, 29, 43, 57, 71};
+}
+
+Screen::Screen() { clear(); }
+
+void Screen::clear() {
+  for (auto& row : cells_)
+    for (auto& c : row) c = Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
+  row_ = col_ = 1;
+  justWrapped_ = false;
+  ++version_;
+}
+
+void Screen::locate(int row, int col) {
+  row_ = std::clamp(row, 1, kRows);
+  col_ = std::clamp(col, 1, kCols);
+  justWrapped_ = false;
+  ++version_;
+}
+
+void Screen::scroll() {
+  for (int r = 0; r < kRows - 2; ++r) cells_[r] = cells_[r + 1];
+  for (auto& c : cells_[kRows - 2])
+    c = Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
+}
+
+// Row 24 scrolls rows 1 to 24; row 25 is reached only by placing the cursor, and a line end
+// there keeps the cursor on it.
+void Screen::lineEnd() {
+  col_ = 1;
+  if (row_ < kRows - 1) {
+    ++row_;
+  } else if (row_ == kRows - 1) {
+    scroll();
+  }
+}
+
+void Screen::put(char ch) {
+  cells_[row_ - 1][col_ - 1] =
+      Cell{ch, static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
+  if (col_ < kCols) {
+    ++col_;
+    justWrapped_ = false;
+  } else {
+    lineEnd();
+    justWrapped_ = true;
+  }
+}
+
+void Screen::print(std::string_view text) {
+  for (char ch : text) {
+    unsigned char u = static_cast<unsigned char>(ch);
+    put(u < 32 || u == 127 ? ' ' : ch);
+  }
+  ++version_;
+}
+
+void Screen::printLine(std::string_view text) {
+  print(text);
+  if (justWrapped_ && !text.empty()) {
+    justWrapped_ = false;
+  } else {
+    lineEnd();
+    justWrapped_ = false;
+  }
+  ++version_;
+}
+
+void Screen::printZone(std::string_view text) {
+  print(text);
+  if (justWrapped_) {
+    justWrapped_ = false;
+    return;  // already at column 1, the first zone
+  }
+  for (int z : kZones) {
+    if (z >= col_) {
+      col_ = z;
+      ++version_;
+      return;
+    }
+  }
+  lineEnd();
+  ++version_;
+}
+
+void Screen::inputLineEnd() {
+  if (!justWrapped_) lineEnd();
+  justWrapped_ = false;
+  ++version_;
+}
+
+void Screen::backspace() {
+  if (col_ > 1) {
+    --col_;
+  } else if (row_ > 1) {
+    --row_;
+    col_ = kCols;
+  } else {
+    return;
+  }
+  cells_[row_ - 1][col_ - 1] =
+      Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
+  justWrapped_ = false;
+  ++version_;
+}
+
+void Screen::setColours(int fg, int bg) {
+  fg_ = fg & 15;
+  bg_ = bg & 255;
+}
+
+std::string Screen::rowText(int row) const {
+  std::string s;
+  for (const Cell& c : cells_[row - 1]) s += c.ch;
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+}  // namespace vt

@@ -1,0 +1,71 @@
+// The settings files of the working directory, xcolor and xdisk, and the disk-change prompts.
+#pragma once
+
+#include <string>
+
+#include "run.h"
+
+namespace vt {
+
+// The xdisk line, its characters used by position (1 installation kind, 3 number of drives,
+// 4 program drive, 5 data drive).
+struct Xdisk {
+  std::string line;
+  char at(size_t pos) const { return pos >= 1 && pos <= line.size() ? line[pos - 1] : ' '; }
+  bool floppy() const { return at(1) == 'F'; }
+  bool oneDrive() const { return floppy() && at(3) == '1'; }
+  bool twoDrives() const { return floppy() && at(3) == '2'; }
+  char programDrive() const { return at(4); }
+  char dataDrive() const { return at(5); }
+  // Drive letter and colon, for example "A:".
+  std::string programPrefix() const { return std::string(1, programDrive()) + ":"; }
+  std::string dataPrefix() const { return std::string(1, dataDrive()) + ":"; }
+};
+
+// Reads the first value of xcolor; true when it is exactly "Y".
+bool readColourSetting(Run& run);
+// Colour set-up: reads xcolor and sets fg on bg when it says so.
+void colourSetUp(Run& run, int fg, int bg);
+// Reads the xdisk line.
+Xdisk readXdisk(Run& run);
+
+// One call site of a disk-change prompt.
+struct DiskPromptSite {
+  int row;
+  const char* placeText;   // shown on a one-drive floppy installation
+  const char* assureText;  // shown on a two-drive one; nullptr: nothing shown there
+  int drivePosition;       // 4 (program drive) or 5 (data drive)
+  const char* keyText;
+};
+
+// Shows the prompt of a call site as the installation kind requires: clear, the text and
+// drive letter and "." at row r column 5, the key text at row r + 1 column 5, a key.
+void showDiskPrompt(Run& run, const Xdisk& xdisk, const DiskPromptSite& site);
+
+// The call sites of the symptom programs.
+namespace prompts {
+inline constexpr DiskPromptSite kSymptom1Scratch{12, "Place program disk 1 in drive ", nullptr, 5,
+                                                 "Press any key to return."};
+inline constexpr DiskPromptSite kSymptom1Choice{5, "Place your data disk in drive ",
+                                                "Please assure that your data disk is in drive ",
+                                                5, "Press any key to continue."};
+inline constexpr DiskPromptSite kSymptom1FoodOnly{8, "Place your data disk in drive ",
+                                                  "Please assure that your data disk is in drive ",
+                                                  5, "Press any key to continue."};
+inline constexpr DiskPromptSite kBeforeAnswerFiles{5, "Place your data disk in drive ",
+                                                   "Please assure that your data disk is in drive ",
+                                                   5, "Press any key to continue."};
+inline constexpr DiskPromptSite kAfterAnswerFiles{
+    8, "Place your program 1 disk in drive ",
+    "Please assure that your program 1 disk is in drive ", 4, "Press any key to continue."};
+inline constexpr DiskPromptSite kSymptom2AfterAnswerFiles{
+    5, "Place your program 1 disk in drive ",
+    "Please assure that your program 1 disk is in drive ", 4, "Press any key to continue."};
+inline constexpr DiskPromptSite kSymptom2Scratch{12, "Place program disk 1 in drive ", nullptr, 5,
+                                                 "Press any key to resume."};
+inline constexpr DiskPromptSite kSymptom3Scratch{
+    5, "Place program 1 disk in drive ", "Please assure that your program 1 disk is in drive ", 5,
+    "Press any key to continue."};
+}  // namespace prompts
+
+}  // namespace vt
