@@ -20,12 +20,13 @@ std::string testStem(const std::string& idNumber) {
   return stem;
 }
 
-std::string scratchPath(const std::string& prefix, const std::string& name, const std::string& dir) {
+std::string scratchPath(const std::string& prefix, const std::string& name,
+                        const std::string& dir) {
   return prefix + dir + "\\" + name;
 }
 
-std::string answerPath(const std::string& prefix, const std::string& stem, const std::string& suffix,
-                       const std::string& dir) {
+std::string answerPath(const std::string& prefix, const std::string& stem,
+                       const std::string& suffix, const std::string& dir) {
   return prefix + dir + "\\" + stem + suffix;
 }
 
@@ -37,7 +38,8 @@ std::vector<std::string> answerLines(const AnswerLists& lists, int first, int la
 
 std::vector<std::string> timeLines(const std::vector<float>& times, int first, int last) {
   std::vector<std::string> lines;
-  for (int i = first; i <= last; ++i) lines.push_back(numberFileText(times[static_cast<size_t>(i)]));
+  for (int i = first; i <= last; ++i)
+    lines.push_back(numberFileText(times[static_cast<size_t>(i)]));
   return lines;
 }
 
@@ -50,8 +52,10 @@ void writeAnswerFiles(Run& run, const std::string& dataPrefix, const std::string
                       const ClosingRecord& record) {
   const std::string digit(1, programDigit);
   run.writeLines(answerPath(dataPrefix, stem, "A" + digit), answerLines(lists, first, last));
-  run.writeLines(answerPath(dataPrefix, stem, "B" + digit), timeLines(lists.answerTimes, first, last));
-  run.writeLines(answerPath(dataPrefix, stem, "C" + digit), timeLines(lists.confirmTimes, first, last));
+  run.writeLines(answerPath(dataPrefix, stem, "B" + digit),
+                 timeLines(lists.answerTimes, first, last));
+  run.writeLines(answerPath(dataPrefix, stem, "C" + digit),
+                 timeLines(lists.confirmTimes, first, last));
   run.writeLines(answerPath(dataPrefix, stem, "D" + digit), record.lines());
 }
 

@@ -8,18 +8,18 @@ namespace vt {
 
 // Error numbers raised by the platform layer.
 enum ErrorNumber : int {
-  kErrOutOfData = 4,         // read past the end of built-in data
-  kErrPrinterFault = 25,     // printer fault (not on, not reachable)
-  kErrOutOfPaper = 27,       // printer out of paper
-  kErrBadFileName = 52,      // name that cannot address a file of the suite
-  kErrFileNotFound = 53,     // file opened for reading does not exist
-  kErrDeviceIo = 57,         // device input/output error
-  kErrDiskFull = 61,         // no space left on the disk
-  kErrPastEnd = 62,          // input past end of file
-  kErrPermission = 70,       // permission denied
-  kErrDiskNotReady = 71,     // drive not ready
-  kErrPathAccess = 75,       // path or file access error
-  kErrPathNotFound = 76,     // directory path not found
+  kErrOutOfData = 4,      // read past the end of built-in data
+  kErrPrinterFault = 25,  // printer fault (not on, not reachable)
+  kErrOutOfPaper = 27,    // printer out of paper
+  kErrBadFileName = 52,   // name that cannot address a file of the suite
+  kErrFileNotFound = 53,  // file opened for reading does not exist
+  kErrDeviceIo = 57,      // device input/output error
+  kErrDiskFull = 61,      // no space left on the disk
+  kErrPastEnd = 62,       // input past end of file
+  kErrPermission = 70,    // permission denied
+  kErrDiskNotReady = 71,  // drive not ready
+  kErrPathAccess = 75,    // path or file access error
+  kErrPathNotFound = 76,  // directory path not found
 };
 
 // Short description of an error number, as the platform's error report names it.

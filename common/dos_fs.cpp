@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +12,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <strings.h>
 
 #include "dos_error.h"
 
@@ -19,19 +19,32 @@ namespace vt {
 
 std::string errorText(int number) {
   switch (number) {
-    case 4: return "Out of DATA";
-    case 25: return "Device fault";
-    case 27: return "Out of paper";
-    case 52: return "Bad file name or number";
-    case 53: return "File not found";
-    case 57: return "Device I/O error";
-    case 61: return "Disk full";
-    case 62: return "Input past end of file";
-    case 70: return "Permission denied";
-    case 71: return "Disk not ready";
-    case 75: return "Path/File access error";
-    case 76: return "Path not found";
-    default: return "Unprintable error";
+    case 4:
+      return "Out of DATA";
+    case 25:
+      return "Device fault";
+    case 27:
+      return "Out of paper";
+    case 52:
+      return "Bad file name or number";
+    case 53:
+      return "File not found";
+    case 57:
+      return "Device I/O error";
+    case 61:
+      return "Disk full";
+    case 62:
+      return "Input past end of file";
+    case 70:
+      return "Permission denied";
+    case 71:
+      return "Disk not ready";
+    case 75:
+      return "Path/File access error";
+    case 76:
+      return "Path not found";
+    default:
+      return "Unprintable error";
   }
 }
 
@@ -44,11 +57,16 @@ FaultPlan::FaultPlan(const std::string& spec) {
     if (b == std::string::npos) continue;
     std::string op = item.substr(0, a);
     Op kind;
-    if (op == "open") kind = kOpen;
-    else if (op == "read") kind = kRead;
-    else if (op == "write") kind = kWrite;
-    else if (op == "print") kind = kPrint;
-    else continue;
+    if (op == "open")
+      kind = kOpen;
+    else if (op == "read")
+      kind = kRead;
+    else if (op == "write")
+      kind = kWrite;
+    else if (op == "print")
+      kind = kPrint;
+    else
+      continue;
     char* end = nullptr;
     long n = std::strtol(item.c_str() + a + 1, &end, 10);
     long err = std::strtol(item.c_str() + b + 1, nullptr, 10);
@@ -67,28 +85,38 @@ namespace {
 
 int errnoToDos(int e) {
   switch (e) {
-    case ENOENT: return kErrPathNotFound;
-    case ENOTDIR: return kErrPathNotFound;
-    case ENOSPC: return kErrDiskFull;
-    case EDQUOT: return kErrDiskFull;
-    case EACCES: return kErrPermission;
-    case EPERM: return kErrPermission;
-    case EROFS: return kErrPermission;
-    case EIO: return kErrDeviceIo;
-    case ENAMETOOLONG: return kErrBadFileName;
-    default: return kErrPathAccess;
+    case ENOENT:
+      return kErrPathNotFound;
+    case ENOTDIR:
+      return kErrPathNotFound;
+    case ENOSPC:
+      return kErrDiskFull;
+    case EDQUOT:
+      return kErrDiskFull;
+    case EACCES:
+      return kErrPermission;
+    case EPERM:
+      return kErrPermission;
+    case EROFS:
+      return kErrPermission;
+    case EIO:
+      return kErrDeviceIo;
+    case ENAMETOOLONG:
+      return kErrBadFileName;
+    default:
+      return kErrPathAccess;
   }
 }
 
 bool isDir(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // The entry of `dir` whose name matches `name` without regard to case (exact match first).
 std::string findEntry(const std::string& dir, const std::string& name, bool* found) {
   *found = false;
-  struct stat st{};
+  struct stat st {};
   if (::lstat((dir + "/" + name).c_str(), &st) == 0) {
     *found = true;
     return name;
@@ -122,7 +150,8 @@ std::string DosFs::hostPath(const std::string& dosName) const {
   std::string rest = dosName;
   std::string base = workDir_;
   if (rest.size() >= 2 && rest[1] == ':') {
-    if (!std::isalpha(static_cast<unsigned char>(rest[0]))) throw DosError(kErrBadFileName, dosName);
+    if (!std::isalpha(static_cast<unsigned char>(rest[0])))
+      throw DosError(kErrBadFileName, dosName);
     base = driveDir(rest[0]);
     rest.erase(0, 2);
   }
@@ -152,7 +181,7 @@ std::string DosFs::hostPath(const std::string& dosName) const {
 
 bool DosFs::exists(const std::string& dosName) const {
   try {
-    struct stat st{};
+    struct stat st {};
     return ::stat(hostPath(dosName).c_str(), &st) == 0 && S_ISREG(st.st_mode);
   } catch (const DosError&) {
     return false;
@@ -166,7 +195,7 @@ std::vector<std::string> DosFs::readFile(const std::string& dosName) {
   if (!isDir(dir)) throw DosError(kErrPathNotFound, dosName);
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw DosError(errno == ENOENT ? kErrFileNotFound : errnoToDos(errno), dosName);
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
     throw DosError(kErrPathAccess, dosName);

@@ -1,1 +1,112 @@
+#include "dos_fs.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "dos_error.h"
+
+namespace fs = std::filesystem;
+
+namespace vt {
+namespace {
+
+struct DosFsTest : ::testing::Test {
+  void SetUp() override {
+    root = fs::temp_directory_path() /
+           ("dosfs-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    fs::create_directories(root / "work" / "TEMPSTOR");
+    fs::create_directories(root / "data" / "VANTDATA");
+  }
+  void TearDown() override { fs::remove_all(root); }
+  DosFs make() {
+    return DosFs((root / "work").string(), {{'B', (root / "data").string()}}, &faults);
+  }
+  std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  fs::path root;
+  FaultPlan faults;
+};
+
+TEST_F(DosFsTest, DrivesAndBackslashes) {
+  DosFs d = make();
+  EXPECT_EQ(d.hostPath("tempstor\\sex"), (root / "work" / "TEMPSTOR" / "sex").string());
+  EXPECT_EQ(d.hostPath("C:TEMPSTOR\\SSN"), (root / "work" / "TEMPSTOR" / "SSN").string());
+  EXPECT_EQ(d.hostPath("B:vantdata\\12345678.9A1"),
+            (root / "data" / "VANTDATA" / "12345678.9A1").string());
+}
+
+TEST_F(DosFsTest, WritesCrLfWithOwnerOnlyModeAndReadsBack) {
+  DosFs d = make();
+  d.commitFile("B:VANTDATA\\X.A1", {"Smith, John", "", " 5 "});
+  fs::path p = root / "data" / "VANTDATA" / "X.A1";
+  EXPECT_EQ(slurp(p), "Smith, John\r\n\r\n 5 \r\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(p.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(d.readFile("b:vantdata\\x.a1"), (std::vector<std::string>{"Smith, John", "", " 5 "}));
+}
+
+TEST_F(DosFsTest, NameOfAnotherCaseIsReplacedInPlace) {
+  DosFs d = make();
+  std::ofstream(root / "work" / "TEMPSTOR" / "Sex") << "F\r\n";
+  d.commitFile("tempstor\\SEX", {"M"});
+  EXPECT_TRUE(fs::exists(root / "work" / "TEMPSTOR" / "Sex"));
+  EXPECT_FALSE(fs::exists(root / "work" / "TEMPSTOR" / "SEX"));
+  EXPECT_EQ(slurp(root / "work" / "TEMPSTOR" / "Sex"), "M\r\n");
+  int files = 0;
+  for (auto& e : fs::directory_iterator(root / "work" / "TEMPSTOR")) files += e.is_regular_file();
+  EXPECT_EQ(files, 1);  // no temporary left behind
+}
+
+TEST_F(DosFsTest, ErrorNumbers) {
+  DosFs d = make();
+  struct Case {
+    const char* name;
+    int number;
+  };
+  const Case cases[] = {
+      {"TEMPSTOR\\missing", kErrFileNotFound},    {"NODIR\\file", kErrPathNotFound},
+      {"VANTDATA\\..\\..\\etc", kErrBadFileName}, {"TEMPSTOR\\a/b", kErrBadFileName},
+      {"TEMPSTOR\\a\x01", kErrBadFileName},       {"TEMPSTOR\\\\x", kErrBadFileName},
+  };
+  for (const Case& c : cases) {
+    try {
+      d.readFile(c.name);
+      ADD_FAILURE() << c.name << " was read";
+    } catch (const DosError& e) {
+      EXPECT_EQ(e.number(), c.number) << c.name;
+      EXPECT_EQ(e.file(), c.name);
+    }
+  }
+  EXPECT_THROW(d.checkWritable("NODIR\\file"), DosError);
+}
+
+TEST_F(DosFsTest, FaultPlanFailsTheNthOperationOnce) {
+  FaultPlan plan("write:2:61,open:1:71,bogus,read:x:3");
+  EXPECT_NO_THROW(plan.count(FaultPlan::kWrite, "f"));
+  try {
+    plan.count(FaultPlan::kWrite, "f");
+    ADD_FAILURE();
+  } catch (const DosError& e) {
+    EXPECT_EQ(e.number(), 61);
+  }
+  EXPECT_NO_THROW(plan.count(FaultPlan::kWrite, "f"));
+  EXPECT_THROW(plan.count(FaultPlan::kOpen, "f"), DosError);
+  EXPECT_NO_THROW(plan.count(FaultPlan::kRead, "f"));
+}
+
+TEST(SplitLines, EndsAndMissingLastEnd) {
+  EXPECT_EQ(splitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(splitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+  EXPECT_EQ(splitLines(""), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace vt

@@ -48,7 +48,9 @@ std::optional<unsigned char> FdSource::readByte(int timeoutMs) {
   }
 }
 
-std::optional<unsigned char> FdSource::next() { return readByte(-1); }
+std::optional<unsigned char> FdSource::next() {
+  return readByte(-1);
+}
 
 std::optional<unsigned char> FdSource::peekNow() {
   if (pending_.empty()) {
@@ -92,13 +94,20 @@ int Keyboard::decodeEscape() {
     if (!c) return kKeyFunction;
     source_->next();
     if (*c >= 0x40 && *c <= 0x7E && !(intro == '[' && params.empty() && *c == '[')) {
+      if (!params.empty() && params[0] == '[') return kKeyFunction;  // console F1 to F5
       switch (*c) {
-        case 'A': return kKeyUp;
-        case 'B': return kKeyDown;
-        case 'C': return kKeyRight;
-        case 'D': return kKeyLeft;
-        case 'H': return kKeyHome;
-        case 'F': return kKeyEnd;
+        case 'A':
+          return kKeyUp;
+        case 'B':
+          return kKeyDown;
+        case 'C':
+          return kKeyRight;
+        case 'D':
+          return kKeyLeft;
+        case 'H':
+          return kKeyHome;
+        case 'F':
+          return kKeyEnd;
         case '~':
           if (params == "1" || params == "7") return kKeyHome;
           if (params == "4" || params == "8") return kKeyEnd;

@@ -1,1 +1,61 @@
+#include "keyboard.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "terminal.h"
+
+namespace vt {
+namespace {
+
+// A source that behaves like a terminal: escape sequences are decoded.
+class TerminalLike : public MemorySource {
+ public:
+  using MemorySource::MemorySource;
+  bool interactive() const override { return true; }
+};
+
+std::vector<int> keysOf(std::unique_ptr<ByteSource> src) {
+  Keyboard k(std::move(src));
+  std::vector<int> out;
+  while (auto key = k.nextKey()) out.push_back(*key);
+  return out;
+}
+
+TEST(Keyboard, EnterForms) {
+  EXPECT_EQ(keysOf(std::make_unique<MemorySource>("a\r\nb\nc\r\rd")),
+            (std::vector<int>{'a', kKeyEnter, 'b', kKeyEnter, 'c', kKeyEnter, kKeyEnter, 'd'}));
+}
+
+TEST(Keyboard, BackspaceAndDelete) {
+  EXPECT_EQ(keysOf(std::make_unique<MemorySource>("\b\x7f")),
+            (std::vector<int>{kKeyBackspace, kKeyBackspace}));
+}
+
+TEST(Keyboard, EscapeSequencesAreOneKeyAtATerminal) {
+  EXPECT_EQ(keysOf(std::make_unique<TerminalLike>("\x1b[Ax\x1b[5~\x1bOP\x1b[[A\x1b")),
+            (std::vector<int>{kKeyUp, 'x', kKeyPageUp, kKeyFunction, kKeyFunction, kKeyEscape}));
+}
+
+TEST(Keyboard, FileBytesAreTakenOneByOne) {
+  EXPECT_EQ(keysOf(std::make_unique<MemorySource>("\x1b[A")),
+            (std::vector<int>{kKeyEscape, '[', 'A'}));
+}
+
+TEST(FrameRenderer, TypingOneCharacterCostsAFewBytes) {
+  Screen s;
+  s.printLine("Please type your full name and press return.");
+  FrameRenderer r;
+  std::string first = r.render(s);
+  EXPECT_GT(first.size(), 2000u);
+  s.print("J");
+  std::string next = r.render(s);
+  EXPECT_LT(next.size(), 40u);
+  EXPECT_NE(next.find('J'), std::string::npos);
+  EXPECT_EQ(r.render(s), "");
+}
+
+}  // namespace
+}  // namespace vt

@@ -17,7 +17,9 @@ std::string numberText(float value) {
   return (negative ? "-" : " ") + s;
 }
 
-std::string numberFileText(float value) { return numberText(value) + " "; }
+std::string numberFileText(float value) {
+  return numberText(value) + " ";
+}
 
 namespace {
 

@@ -82,7 +82,9 @@ Run::Run(RunSettings settings, ErrorHandling handling, std::unique_ptr<Keyboard>
       fs_(workingDirectory(), settings_.drives, &faults_),
       printer_(std::make_unique<Printer>(settings_.printer)) {}
 
-Run::~Run() { restoreTerminal(); }
+Run::~Run() {
+  restoreTerminal();
+}
 
 void Run::printLines(const std::vector<std::string>& lines) {
   for (const std::string& l : lines) screen_.printLine(l);
@@ -183,7 +185,8 @@ int Run::year() {
 std::vector<std::string> Run::readLines(const std::string& dosName) {
   std::vector<std::string> lines;
   guard([&] { lines = fs_.readFile(dosName); });
-  for (size_t i = 0; i < lines.size(); ++i) guard([&] { faults_.count(FaultPlan::kRead, dosName); });
+  for (size_t i = 0; i < lines.size(); ++i)
+    guard([&] { faults_.count(FaultPlan::kRead, dosName); });
   return lines;
 }
 
@@ -207,7 +210,9 @@ void Run::writeLines(const std::string& dosName, const std::vector<std::string>&
   guard([&] { fs_.commitFile(dosName, lines); });
 }
 
-bool Run::fileExists(const std::string& dosName) { return fs_.exists(dosName); }
+bool Run::fileExists(const std::string& dosName) {
+  return fs_.exists(dosName);
+}
 
 void Run::printerLine(std::string_view text) {
   guard([&] {
@@ -216,7 +221,9 @@ void Run::printerLine(std::string_view text) {
   });
 }
 
-void Run::printerFormFeed() { printerLine("\f"); }
+void Run::printerFormFeed() {
+  printerLine("\f");
+}
 
 void Run::guard(const std::function<void()>& op) {
   for (;;) {
@@ -265,7 +272,8 @@ bool Run::handle(const DosError& e) {
   }
   screen_.clear();
   screen_.printLine("An unanticipated error has occurred.  Please check to see that the");
-  screen_.printLine("correct disks are inserted.  This section of the program will be reconducted.");
+  screen_.printLine(
+      "correct disks are inserted.  This section of the program will be reconducted.");
   screen_.locate(5, 5);
   screen_.print("Press any key when you are ready to resume.");
   waitKey();

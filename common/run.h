@@ -29,15 +29,15 @@ enum class ErrorHandling {
 
 // Settings of the automation contract, read from the environment once.
 struct RunSettings {
-  std::optional<std::string> keysFile;     // VANTIRO_KEYS
-  std::optional<std::string> screenLog;    // VANTIRO_SCREEN_LOG
-  long pauseMicros = 250;                  // VANTIRO_PAUSE_US per pause step
-  std::optional<double> clockStep;         // VANTIRO_CLOCK_STEP
-  std::optional<std::string> date;         // VANTIRO_DATE
-  std::string printer = "printer.txt";     // VANTIRO_PRINTER
-  std::map<char, std::string> drives;      // VANTIRO_DRIVE_A ... _Z
-  std::string codeWord = "kestrovin";      // VANTIRO_CODEWORD
-  std::string faults;                      // VANTIRO_FAULT
+  std::optional<std::string> keysFile;   // VANTIRO_KEYS
+  std::optional<std::string> screenLog;  // VANTIRO_SCREEN_LOG
+  long pauseMicros = 250;                // VANTIRO_PAUSE_US per pause step
+  std::optional<double> clockStep;       // VANTIRO_CLOCK_STEP
+  std::optional<std::string> date;       // VANTIRO_DATE
+  std::string printer = "printer.txt";   // VANTIRO_PRINTER
+  std::map<char, std::string> drives;    // VANTIRO_DRIVE_A ... _Z
+  std::string codeWord = "kestrovin";    // VANTIRO_CODEWORD
+  std::string faults;                    // VANTIRO_FAULT
   static RunSettings fromEnvironment();
 };
 

@@ -1,1 +1,189 @@
+#include "run.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "data_store.h"
+#include "settings.h"
+
+namespace fs = std::filesystem;
+
+namespace vt {
+namespace {
+
+struct RunTest : ::testing::Test {
+  void SetUp() override {
+    root = fs::temp_directory_path() /
+           ("run-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    fs::create_directories(root / "TEMPSTOR");
+    fs::create_directories(root / "VANTDATA");
+  }
+  void TearDown() override { fs::remove_all(root); }
+  std::unique_ptr<vt::Run> make(const std::string& keys, ErrorHandling h, std::string faults = "") {
+    RunSettings s;
+    s.drives['C'] = root.string();
+    s.pauseMicros = 0;
+    s.faults = std::move(faults);
+    s.printer = (root / "printer.txt").string();
+    s.screenLog = (root / "screens.log").string();
+    return std::make_unique<vt::Run>(
+        s, h, std::make_unique<Keyboard>(std::make_unique<MemorySource>(keys)), false);
+  }
+  std::string slurp(const std::string& rel) {
+    std::ifstream in(root / rel, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  fs::path root;
+};
+
+TEST_F(RunTest, LineReadsEditAndTrim) {
+  auto run = make("ab\bc\r  Y  \r", ErrorHandling::kNone);
+  EXPECT_EQ(run->readLine(), "ac");
+  EXPECT_EQ(run->screen().rowText(1), "ac");
+  EXPECT_EQ(run->readPrompted(""), "Y");
+  EXPECT_EQ(run->screen().rowText(2), "?   Y");
+  EXPECT_THROW(run->waitKey(), InputEnded);
+}
+
+TEST_F(RunTest, ScreenLogBeforeEveryWait) {
+  auto run = make("k\r", ErrorHandling::kNone);
+  run->locate(3, 4);
+  run->print("hello");
+  run->waitKey();
+  run->pause(5);
+  run->readLine();
+  std::string log = slurp("screens.log");
+  EXPECT_EQ(log.substr(0, log.find('\n')), "--- screen 1 key 3,9");
+  EXPECT_NE(log.find("\n   hello\n"), std::string::npos);
+  EXPECT_NE(log.find("--- screen 2 pause 3,9"), std::string::npos);
+  EXPECT_NE(log.find("--- screen 3 line 3,9"), std::string::npos);
+}
+
+TEST_F(RunTest, ClockStepsAndElapsedAcrossMidnight) {
+  auto run = make("", ErrorHandling::kNone);
+  RunSettings s;
+  s.clockStep = 0.5;
+  vt::Run stepped(s, ErrorHandling::kNone,
+                  std::make_unique<Keyboard>(std::make_unique<MemorySource>("")), false);
+  float a = stepped.clock(), b = stepped.clock();
+  EXPECT_FLOAT_EQ(a, 0.0f);
+  EXPECT_FLOAT_EQ(b - a, 0.5f);
+  EXPECT_FLOAT_EQ(vt::Run::elapsed(86399.0f, 1.0f), 2.0f);
+  EXPECT_FLOAT_EQ(vt::Run::elapsed(10.0f, 12.5f), 2.5f);
+}
+
+// Disk full on the second line: the message stands below the screen, a key, the same write again.
+TEST_F(RunTest, DiskFullOnWriteRetriesTheSameWrite) {
+  auto run = make("x", ErrorHandling::kStandard, "write:2:61");
+  run->printLine("question screen");
+  run->writeLines("C:VANTDATA\\T.A1", {"one", "two", "three"});
+  EXPECT_EQ(run->screen().rowText(1), "question screen");
+  EXPECT_EQ(run->screen().rowText(2), "Your disk is full.  Insert a properly formatted disk with");
+  EXPECT_EQ(run->screen().rowText(3),
+            "the proper directories and subdirectories, and press any key.");
+  EXPECT_EQ(slurp("VANTDATA/T.A1"), "one\r\ntwo\r\nthree\r\n");
+}
+
+TEST_F(RunTest, UnforeseenErrorRestartsTheProgram) {
+  auto run = make("xy", ErrorHandling::kStandard);
+  int starts = 0;
+  int status = runProgramWith(*run, [&](vt::Run& r) {
+    ++starts;
+    if (starts == 1) r.readValue("C:TEMPSTOR\\special");  // missing: error 53
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(starts, 2);
+  std::string log = slurp("screens.log");
+  EXPECT_NE(
+      log.find("An unanticipated error has occurred.  Please check to see that the\n"
+               "correct disks are inserted.  This section of the program will be reconducted."),
+      std::string::npos);
+  EXPECT_NE(log.find("\n    Press any key when you are ready to resume.\n"), std::string::npos);
+}
+
+TEST_F(RunTest, NotFoundEntryRetries) {
+  // The first open fails as if the file were missing; after the key the retry finds it.
+  std::ofstream(root / "TEMPSTOR" / "ssn") << "123456789\r\n";
+  RunSettings s;
+  s.drives['C'] = root.string();
+  s.faults = "open:1:53";
+  vt::Run r(s, ErrorHandling::kStandardWithNotFound,
+            std::make_unique<Keyboard>(std::make_unique<MemorySource>("k")), false);
+  EXPECT_EQ(r.readValue("C:TEMPSTOR\\SSN"), "123456789");
+  EXPECT_EQ(r.screen().rowText(1), "The file the program was searching for was not found.");
+  EXPECT_EQ(r.screen().rowText(3), "Press any key to resume.");
+}
+
+TEST_F(RunTest, WithoutHandlerAnErrorEndsWithReportAndStatusOne) {
+  auto run = make("", ErrorHandling::kNone);
+  ::testing::internal::CaptureStderr();
+  int status = runProgramWith(*run, [](vt::Run& r) { r.readLines("C:VANTDATA\\none.E1"); });
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(err, "File not found (error 53): C:VANTDATA\\none.E1\n");
+  EXPECT_NE(slurp("screens.log").find("--- screen 1 end"), std::string::npos);
+}
+
+TEST_F(RunTest, InputEndedIsStatusThree) {
+  auto run = make("", ErrorHandling::kStandard);
+  ::testing::internal::CaptureStderr();
+  int status = runProgramWith(*run, [](vt::Run& r) { r.waitKey(); });
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "input ended\n");
+  EXPECT_EQ(status, 3);
+}
+
+TEST_F(RunTest, PrinterLinesAndFormFeed) {
+  auto run = make("", ErrorHandling::kNone);
+  run->printerLine("PAGE 1");
+  run->printerFormFeed();
+  EXPECT_EQ(slurp("printer.txt"), "PAGE 1\r\n\f\r\n");
+}
+
+TEST_F(RunTest, ReadValueSkipsLeadingBlanksOnly) {
+  auto run = make("", ErrorHandling::kNone);
+  std::ofstream(root / "xcolor") << " Y\r\n";
+  std::ofstream(root / "TEMPSTOR" / "xname") << "  Smith, John \"Jr\" \r\n";
+  EXPECT_EQ(run->readValue("C:xcolor"), "Y");
+  EXPECT_EQ(run->readValue("C:tempstor\\xname"), "Smith, John \"Jr\" ");
+}
+
+TEST(DataStore, TestStemAndPaths) {
+  EXPECT_EQ(testStem("123456789"), "12345678.9");
+  EXPECT_EQ(testStem("S12345678"), "S1234567.8");
+  EXPECT_EQ(testStem(""), ".");
+  EXPECT_EQ(answerPath("B:", testStem("S12345678"), "A1"), "B:VANTDATA\\S1234567.8A1");
+  EXPECT_EQ(answerPath("B:", "12345678.9", "A1").size(), 23u);
+  for (const char* bad : {"12\\456789", "12/456789", "1:3456789", "1234\t6789"}) {
+    EXPECT_FALSE(idNumberNamesFile(bad));
+    EXPECT_THROW(testStem(bad), DosError);
+  }
+}
+
+TEST(Settings, XdiskPositions) {
+  Xdisk x{"F 1AB"};
+  EXPECT_TRUE(x.oneDrive());
+  EXPECT_EQ(x.programPrefix(), "A:");
+  EXPECT_EQ(x.dataPrefix(), "B:");
+  Xdisk h{"H 1CC"};
+  EXPECT_FALSE(h.floppy());
+  EXPECT_EQ(h.dataPrefix(), "C:");
+}
+
+TEST_F(RunTest, DiskPromptsByInstallationKind) {
+  auto run = make("kk", ErrorHandling::kNone);
+  showDiskPrompt(*run, Xdisk{"F 1AB"}, prompts::kBeforeAnswerFiles);
+  EXPECT_EQ(run->screen().rowText(5), "    Place your data disk in drive B.");
+  EXPECT_EQ(run->screen().rowText(6), "    Press any key to continue.");
+  showDiskPrompt(*run, Xdisk{"F 2AB"}, prompts::kSymptom1Scratch);  // no assure text: nothing
+  EXPECT_EQ(run->screen().rowText(5), "    Place your data disk in drive B.");
+  showDiskPrompt(*run, Xdisk{"F 2AB"}, prompts::kAfterAnswerFiles);
+  EXPECT_EQ(run->screen().rowText(8), "    Please assure that your program 1 disk is in drive A.");
+  showDiskPrompt(*run, Xdisk{"H 1CC"}, prompts::kAfterAnswerFiles);  // no key taken
+}
+
+}  // namespace
+}  // namespace vt

@@ -8,11 +8,14 @@ namespace {
 constexpr int kZones[] = {1, 15, 29, 43, 57, 71};
 }
 
-Screen::Screen() { clear(); }
+Screen::Screen() {
+  clear();
+}
 
 void Screen::clear() {
   for (auto& row : cells_)
-    for (auto& c : row) c = Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
+    for (auto& c : row)
+      c = Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
   row_ = col_ = 1;
   justWrapped_ = false;
   ++version_;

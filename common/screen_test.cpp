@@ -1,1 +1,86 @@
+#include "screen.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+
+namespace vt {
+namespace {
+
+TEST(Screen, BlankRunCarriesWordsToNextRow) {
+  Screen s;
+  s.printLine(
+      "The name you used is too long for the computer to accept.  Please limit your    input to "
+      "30 letters and spaces.");
+  EXPECT_EQ(s.rowText(1),
+            "The name you used is too long for the computer to accept.  Please limit your");
+  EXPECT_EQ(s.rowText(2), "input to 30 letters and spaces.");
+  EXPECT_EQ(s.row(), 3);
+  EXPECT_EQ(s.col(), 1);
+}
+
+TEST(Screen, ExactlyEightyColumnsTakeOneRow) {
+  Screen s;
+  s.printLine(std::string(80, 'x'));
+  s.printLine("next");
+  EXPECT_EQ(s.rowText(2), "next");
+}
+
+TEST(Screen, PrintWithoutLineEndKeepsCursor) {
+  Screen s;
+  s.locate(5, 10);
+  s.print("abc");
+  EXPECT_EQ(s.row(), 5);
+  EXPECT_EQ(s.col(), 13);
+  EXPECT_EQ(s.rowText(5), "         abc");
+}
+
+TEST(Screen, PrintZones) {
+  Screen s;
+  s.printZone("User ID:");
+  s.printLine("1");
+  s.printZone("Version Number:");
+  s.printLine("1.6");
+  EXPECT_EQ(s.rowText(1), "User ID:      1");
+  EXPECT_EQ(s.rowText(2), "Version Number:             1.6");
+  s.locate(3, 75);
+  s.printZone("ab");
+  EXPECT_EQ(s.row(), 4);
+  EXPECT_EQ(s.col(), 1);
+}
+
+TEST(Screen, LineEndOnRow24ScrollsRowsOneTo24) {
+  Screen s;
+  s.locate(25, 1);
+  s.print("status");
+  s.locate(1, 1);
+  for (int i = 1; i <= 24; ++i) s.printLine("line " + std::to_string(i));
+  EXPECT_EQ(s.rowText(1), "line 2");
+  EXPECT_EQ(s.rowText(23), "line 24");
+  EXPECT_EQ(s.rowText(24), "");
+  EXPECT_EQ(s.rowText(25), "status");
+  EXPECT_EQ(s.row(), 24);
+}
+
+TEST(Screen, ClearUsesCurrentColours) {
+  Screen s;
+  s.setColours(7, 9);
+  s.print("x");
+  s.clear();
+  EXPECT_EQ(s.cell(10, 10).bg, 9);
+  EXPECT_EQ(s.cell(1, 1).ch, ' ');
+  EXPECT_EQ(s.row(), 1);
+}
+
+TEST(Screen, BackspaceAcrossWrap) {
+  Screen s;
+  s.print(std::string(80, 'a'));
+  EXPECT_EQ(s.row(), 2);
+  s.backspace();
+  EXPECT_EQ(s.row(), 1);
+  EXPECT_EQ(s.col(), 80);
+  EXPECT_EQ(s.rowText(1), std::string(79, 'a'));
+}
+
+}  // namespace
+}  // namespace vt

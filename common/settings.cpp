@@ -2,13 +2,17 @@
 
 namespace vt {
 
-bool readColourSetting(Run& run) { return run.readValue("xcolor") == "Y"; }
+bool readColourSetting(Run& run) {
+  return run.readValue("xcolor") == "Y";
+}
 
 void colourSetUp(Run& run, int fg, int bg) {
   if (readColourSetting(run)) run.setColours(fg, bg);
 }
 
-Xdisk readXdisk(Run& run) { return Xdisk{run.readValue("xdisk")}; }
+Xdisk readXdisk(Run& run) {
+  return Xdisk{run.readValue("xdisk")};
+}
 
 void showDiskPrompt(Run& run, const Xdisk& xdisk, const DiskPromptSite& site) {
   const char* text = nullptr;

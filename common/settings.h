@@ -47,8 +47,8 @@ namespace prompts {
 inline constexpr DiskPromptSite kSymptom1Scratch{12, "Place program disk 1 in drive ", nullptr, 5,
                                                  "Press any key to return."};
 inline constexpr DiskPromptSite kSymptom1Choice{5, "Place your data disk in drive ",
-                                                "Please assure that your data disk is in drive ",
-                                                5, "Press any key to continue."};
+                                                "Please assure that your data disk is in drive ", 5,
+                                                "Press any key to continue."};
 inline constexpr DiskPromptSite kSymptom1FoodOnly{8, "Place your data disk in drive ",
                                                   "Please assure that your data disk is in drive ",
                                                   5, "Press any key to continue."};
@@ -56,11 +56,11 @@ inline constexpr DiskPromptSite kBeforeAnswerFiles{5, "Place your data disk in d
                                                    "Please assure that your data disk is in drive ",
                                                    5, "Press any key to continue."};
 inline constexpr DiskPromptSite kAfterAnswerFiles{
-    8, "Place your program 1 disk in drive ",
-    "Please assure that your program 1 disk is in drive ", 4, "Press any key to continue."};
+    8, "Place your program 1 disk in drive ", "Please assure that your program 1 disk is in drive ",
+    4, "Press any key to continue."};
 inline constexpr DiskPromptSite kSymptom2AfterAnswerFiles{
-    5, "Place your program 1 disk in drive ",
-    "Please assure that your program 1 disk is in drive ", 4, "Press any key to continue."};
+    5, "Place your program 1 disk in drive ", "Please assure that your program 1 disk is in drive ",
+    4, "Press any key to continue."};
 inline constexpr DiskPromptSite kSymptom2Scratch{12, "Place program disk 1 in drive ", nullptr, 5,
                                                  "Press any key to resume."};
 inline constexpr DiskPromptSite kSymptom3Scratch{

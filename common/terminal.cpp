@@ -41,7 +41,9 @@ void onFatalSignal(int sig) {
   ::raise(sig);
 }
 
-void onResize(int) { g_resized = 1; }
+void onResize(int) {
+  g_resized = 1;
+}
 
 void sgr(std::string& out, const Cell& c) {
   out += "\x1b[0;";
@@ -112,12 +114,12 @@ Terminal::Terminal() {
       raw_ = true;
     }
   }
-  struct sigaction sa{};
+  struct sigaction sa {};
   sa.sa_handler = onFatalSignal;
   sigemptyset(&sa.sa_mask);
   for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
     ::sigaction(sig, &sa, nullptr);
-  struct sigaction wi{};
+  struct sigaction wi {};
   wi.sa_handler = onResize;
   sigemptyset(&wi.sa_mask);
   ::sigaction(SIGWINCH, &wi, nullptr);
@@ -129,7 +131,9 @@ Terminal::Terminal() {
   }
 }
 
-Terminal::~Terminal() { restore(); }
+Terminal::~Terminal() {
+  restore();
+}
 
 void Terminal::writeAll(const std::string& bytes) {
   size_t done = 0;
@@ -141,7 +145,9 @@ void Terminal::writeAll(const std::string& bytes) {
   }
 }
 
-bool Terminal::fits() const { return termRows_ >= kRows && termCols_ >= kCols; }
+bool Terminal::fits() const {
+  return termRows_ >= kRows && termCols_ >= kCols;
+}
 
 void Terminal::refresh(const Screen& screen) {
   if (!active_) return;
@@ -157,8 +163,9 @@ void Terminal::refresh(const Screen& screen) {
   }
   if (!fits()) {
     renderer_.invalidate();
-    writeAll("\x1b[0m\x1b[2J\x1b[H\x1b[?25lThis program needs a terminal of 80 columns and 25 rows."
-             "\r\nPlease enlarge the window.");
+    writeAll(
+        "\x1b[0m\x1b[2J\x1b[H\x1b[?25lThis program needs a terminal of 80 columns and 25 rows."
+        "\r\nPlease enlarge the window.");
     return;
   }
   std::string frame = renderer_.render(screen);

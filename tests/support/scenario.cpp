@@ -106,7 +106,9 @@ void Scenario::remove(const std::string& rel) {
   fs::remove_all(path(rel), ec);
 }
 
-bool Scenario::exists(const std::string& rel) const { return fs::exists(path(rel)); }
+bool Scenario::exists(const std::string& rel) const {
+  return fs::exists(path(rel));
+}
 
 std::string Scenario::readRaw(const std::string& rel) const {
   std::ifstream in(path(rel), std::ios::binary);
@@ -132,7 +134,9 @@ std::vector<std::string> Scenario::read(const std::string& rel) const {
   return out;
 }
 
-std::string Scenario::printed() const { return exists("printer.txt") ? readRaw("printer.txt") : ""; }
+std::string Scenario::printed() const {
+  return exists("printer.txt") ? readRaw("printer.txt") : "";
+}
 
 RunResult Scenario::run(const std::string& program, const std::string& keys,
                         const std::map<std::string, std::string>& extraEnv) {
@@ -143,9 +147,9 @@ RunResult Scenario::run(const std::string& program, const std::string& keys,
   std::error_code ec;
   fs::remove(logFile, ec);
   std::map<std::string, std::string> vars = {
-      {"VANTIRO_KEYS", keysFile},         {"VANTIRO_SCREEN_LOG", logFile},
-      {"VANTIRO_PAUSE_US", "0"},          {"VANTIRO_CLOCK_STEP", "0.5"},
-      {"VANTIRO_DATE", "03-25-1992"},     {"VANTIRO_PRINTER", dir_ + "/printer.txt"}};
+      {"VANTIRO_KEYS", keysFile},     {"VANTIRO_SCREEN_LOG", logFile},
+      {"VANTIRO_PAUSE_US", "0"},      {"VANTIRO_CLOCK_STEP", "0.5"},
+      {"VANTIRO_DATE", "03-25-1992"}, {"VANTIRO_PRINTER", dir_ + "/printer.txt"}};
   for (const auto& [k, v] : env) vars[k] = v;
   for (const auto& [k, v] : extraEnv) vars[k] = v;
   pid_t pid = ::fork();

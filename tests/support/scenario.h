@@ -23,8 +23,8 @@ struct Snapshot {
 
 struct RunResult {
   int status = -1;
-  std::string errorOutput;          // standard error
-  std::vector<Snapshot> screens;    // the screen log of this run
+  std::string errorOutput;        // standard error
+  std::vector<Snapshot> screens;  // the screen log of this run
   const Snapshot& last() const { return screens.back(); }
   // The first snapshot (from `from`) whose text contains s; -1 when none.
   int find(const std::string& s, int from = 0) const;
