@@ -1,0 +1,7 @@
+#include "allowances.h"
+
+namespace vt {
+
+Allowances computeAllowances(const AllowanceInputs&, AllowanceVariant) { return {}; }
+
+}  // namespace vt

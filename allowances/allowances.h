@@ -1,0 +1,48 @@
+// Recommended daily allowances by age, sex, pregnancy and nursing (and, for calcium, estrogen
+// therapy and menopause): the one rule set of both output programs.
+#pragma once
+
+#include <string>
+
+namespace vt {
+
+// Which program supplies the inputs. They differ in two rules only: nutritab computes no
+// vitamin D allowance (it stays 0), and its vitamin A pregnancy rule also accepts a nursing "y".
+enum class AllowanceVariant { kReporter, kNutritab };
+
+struct AllowanceInputs {
+  float age = 0;          // years; fractions allowed (the infant bands need them)
+  std::string sex;        // "M" or "F" ("m" and "f" count for vitamin A only)
+  std::string pregnant;   // "Y" or "N"; "y" and "n" are taken as "Y" and "N" by the rules
+  std::string nursing;    // "Y" or "N", as stored
+  std::string estrogen;   // "Y" or "N" (estrogen replacement therapy)
+  std::string menopause;  // "3": menopause already past
+};
+
+// One allowance per nutrient. An input that matches none of a nutrient's rules leaves 0.
+struct Allowances {
+  float calcium = 0;     // milligrams
+  float iron = 0;        // milligrams
+  float magnesium = 0;   // milligrams
+  float phosphorus = 0;  // milligrams
+  float potassium = 0;   // milligrams
+  float sodium = 0;      // milligrams
+  float zinc = 0;        // milligrams
+  float vitaminC = 0;    // milligrams
+  float thiamine = 0;    // milligrams
+  float riboflavin = 0;  // milligrams
+  float niacin = 0;      // milligrams
+  float vitaminB6 = 0;   // milligrams
+  float folacin = 0;     // micrograms
+  float vitaminB12 = 0;  // micrograms
+  float vitaminA = 0;    // units
+  float vitaminD = 0;    // units (reporter only)
+  float vitaminE = 0;    // international units
+};
+
+// All allowances from the inputs. Each nutrient's rules apply in order; a later matching rule
+// replaces the value of an earlier one.
+Allowances computeAllowances(const AllowanceInputs& inputs,
+                             AllowanceVariant variant = AllowanceVariant::kReporter);
+
+}  // namespace vt
