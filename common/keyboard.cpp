@@ -34,7 +34,7 @@ std::optional<unsigned char> FdSource::readByte(int timeoutMs) {
     }
     if (r > 0) {
       unsigned char buf[256];
-      ssize_t n = ::read(fd_, buf, sizeof buf);
+      ssize_t n = ::read(fd_, buf, interactive_ ? sizeof buf : 1);
       if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
       if (n <= 0) {
         ended_ = true;
@@ -53,6 +53,13 @@ std::optional<unsigned char> FdSource::next() {
 }
 
 std::optional<unsigned char> FdSource::peekNow() {
+  if (pending_.empty() && !interactive_ && !ended_ && ::lseek(fd_, 0, SEEK_CUR) >= 0) {
+    unsigned char b;
+    ssize_t n = ::read(fd_, &b, 1);
+    if (n != 1) return std::nullopt;
+    ::lseek(fd_, -1, SEEK_CUR);
+    return b;
+  }
   if (pending_.empty()) {
     // An escape sequence arrives in one burst; a lone Escape key does not continue.
     auto b = readByte(interactive_ ? 30 : 0);

@@ -1,6 +1,7 @@
 // Keystrokes: one source (terminal, keystroke file, standard input), decoded into keys.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -43,13 +44,18 @@ class MemorySource : public ByteSource {
   explicit MemorySource(std::string bytes) : bytes_(std::move(bytes)) {}
   std::optional<unsigned char> next() override;
   std::optional<unsigned char> peekNow() override;
+  // The bytes not taken yet, and taking n of them (a driver hands the rest to a child).
+  std::string rest() const { return bytes_.substr(pos_); }
+  void skip(size_t n) { pos_ = std::min(bytes_.size(), pos_ + n); }
 
  private:
   std::string bytes_;
   size_t pos_ = 0;
 };
 
-// Bytes of a file descriptor, read as they arrive (a terminal or a pipe).
+// Bytes of a file descriptor, read as they arrive (a terminal or a pipe). Away from a terminal
+// bytes are taken one at a time, and a peek at a regular file is given back, so that a program
+// consumes exactly its own keystrokes and leaves the rest to the next program.
 class FdSource : public ByteSource {
  public:
   FdSource(int fd, bool interactive) : fd_(fd), interactive_(interactive) {}

@@ -1,7 +1,9 @@
 #include "keyboard.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -55,6 +57,31 @@ TEST(FrameRenderer, TypingOneCharacterCostsAFewBytes) {
   EXPECT_LT(next.size(), 40u);
   EXPECT_NE(next.find('J'), std::string::npos);
   EXPECT_EQ(r.render(s), "");
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// A program reading its keys from a file leaves the file offset just after its last key, so the
+// next program starts exactly there.
+TEST(Keyboard, FileDescriptorSourceConsumesOnlyWhatItTakes) {
+  char name[] = "/tmp/keys-XXXXXX";
+  int fd = ::mkstemp(name);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "ab\rc", 4), 4);
+  ::lseek(fd, 0, SEEK_SET);
+  Keyboard k(std::make_unique<FdSource>(fd, false));
+  EXPECT_EQ(k.nextKey(), 'a');
+  EXPECT_EQ(k.nextKey(), 'b');
+  EXPECT_EQ(k.nextKey(), kKeyEnter);
+  EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 3);
+  EXPECT_EQ(k.nextKey(), 'c');
+  EXPECT_EQ(k.nextKey(), std::nullopt);
+  ::close(fd);
+  ::unlink(name);
 }
 
 }  // namespace
