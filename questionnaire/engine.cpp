@@ -1,0 +1,278 @@
+#include "engine.h"
+
+#include <utility>
+
+#include "number_form.h"
+
+namespace vt {
+
+namespace {
+
+constexpr long kQuestionnairePause = 5000;
+constexpr long kPersonalDataPause = 10000;
+constexpr long kNameLengthPause = 5000;
+constexpr size_t kNameLimit = 30;
+
+// The suite holds its numbers in single precision, so the rules compare in it too.
+float numberOf(const std::string& answer) {
+  return static_cast<float>(leadingNumber(answer));
+}
+
+bool within(const std::string& answer, float low, float high) {
+  float v = numberOf(answer);
+  return v >= low && v <= high;
+}
+
+bool isOneOf(const std::string& answer, const char* letters) {
+  if (answer.size() != 1) return false;
+  for (const char* p = letters; *p; ++p)
+    if (answer[0] == *p) return true;
+  return false;
+}
+
+}  // namespace
+
+ChoiceLines linesFrom(std::initializer_list<std::string> lines) {
+  ChoiceLines result{};
+  size_t i = 0;
+  for (const std::string& line : lines) {
+    if (i == result.size()) break;
+    result[i++] = line;
+  }
+  return result;
+}
+
+ChoiceLines lineAt(int n, std::string text) {
+  ChoiceLines result{};
+  if (n >= 1 && n <= 12) result[static_cast<size_t>(n - 1)] = std::move(text);
+  return result;
+}
+
+bool rulePasses(Rule rule, const std::string& answer, int currentYear) {
+  switch (rule) {
+    case Rule::kNoTest:
+      return true;
+    case Rule::kOneToFive:
+      return within(answer, 1, 5);
+    case Rule::kYesOrNo:
+      return isOneOf(answer, "YyNn");
+    case Rule::kOneToThree:
+      return within(answer, 1, 3);
+    case Rule::kSex:
+      return isOneOf(answer, "MFmf");
+    case Rule::kMonth:
+      return within(answer, 1, 12);
+    case Rule::kDay:
+      return within(answer, 1, 31);
+    case Rule::kYear:
+      return within(answer, 1850, static_cast<float>(currentYear));
+    case Rule::kNameLength:
+      return answer.size() <= kNameLimit;
+    case Rule::kOneToNine:
+      return within(answer, 1, 9);
+    case Rule::kCount:
+      return within(answer, 1, 999) || (!answer.empty() && answer[0] == '0');
+    case Rule::kOneOrTwo: {
+      float v = numberOf(answer);
+      return v == 1 || v == 2;
+    }
+    case Rule::kOneToTwelve:
+      return within(answer, 1, 12);
+    case Rule::kOneToEight:
+      return within(answer, 1, 8);
+    case Rule::kZeroToFive:
+      return within(answer, 0, 5);
+  }
+  return false;
+}
+
+const char* ruleHint(Rule rule) {
+  switch (rule) {
+    case Rule::kNoTest:
+    case Rule::kNameLength:
+      return "";
+    case Rule::kOneToFive:
+      return "When the question appears again, type a number from 1 to 5 and press return.";
+    case Rule::kYesOrNo:
+      return "When the question appears again, type Y or N and press return/enter.";
+    case Rule::kOneToThree:
+      return "When the question reappears, type a number from one to three, then press return.";
+    case Rule::kSex:
+      return "When the question appears again, type M or F and return.";
+    case Rule::kMonth:
+    case Rule::kOneToTwelve:
+      return "When the question appears again, please type a number between 1 and 12 and press "
+             "return.";
+    case Rule::kDay:
+      return "When the question appears again, please type a number between 1 and 31 and press "
+             "return.";
+    case Rule::kYear:
+      return "When the question appears again, please type a four digit number for the year,  "
+             "then press return.";
+    case Rule::kOneToNine:
+      return "When the question appears again, type a number from 1 to 9 and press return.";
+    case Rule::kCount:
+      return "When the question appears again, type a number from 0 to 999 and press return.";
+    case Rule::kOneOrTwo:
+      return "When the question appears again, type either a one or a two and press return.";
+    case Rule::kOneToEight:
+      return "When the question appears again, type a number from 1 to 8 and press return.";
+    case Rule::kZeroToFive:
+      return "When the question appears again, type a number from 0 to 5 and press return.";
+  }
+  return "";
+}
+
+std::string foldAnswer(const std::string& answer) {
+  if (answer.size() == 1) {
+    switch (answer[0]) {
+      case 'y':
+        return "Y";
+      case 'n':
+        return "N";
+      case 'm':
+        return "M";
+      case 'f':
+        return "F";
+      default:
+        break;
+    }
+  }
+  return answer;
+}
+
+std::string amountClass(const std::string& answer) {
+  if (answer == "0") return "1";
+  struct Bound {
+    float low, high;
+  };
+  static constexpr Bound kClasses[] = {{1, 10},      {11, 40},    {41, 70},   {71, 120},
+                                       {121, 200},   {201, 400},  {401, 900}, {901, 1500},
+                                       {1501, 2500}, {2501, 5000}};
+  float a = numberOf(answer);
+  for (size_t i = 0; i < std::size(kClasses); ++i)
+    if (a >= kClasses[i].low && a <= kClasses[i].high) return std::to_string(i + 2);
+  if (a >= 5001) return "12";
+  return "";
+}
+
+namespace {
+ChoiceLines amountClasses(const std::string& unit) {
+  return linesFrom(
+      {"1. Zero", "2. Ten " + unit + " or less", "3. Between 10 and 40 " + unit,
+       "4. From 41 to 70 " + unit, "5. From 71 to 120 " + unit, "6. From 121 to 200 " + unit,
+       "7. From 201 to 400 " + unit, "8. From 401 to 900 " + unit, "9. From 901 to 1500 " + unit,
+       "10. From 1501 to 2500 " + unit, "11. From 2501 to 5000 " + unit, "12. Over 5000 " + unit});
+}
+}  // namespace
+
+ChoiceLines milligramClasses() {
+  return amountClasses("milligrams");
+}
+ChoiceLines microgramClasses() {
+  return amountClasses("micrograms");
+}
+
+QuestionEngine::QuestionEngine(Run& run, AnswerLists& lists, Variant variant, int positionCounter)
+    : run_(run), lists_(lists), variant_(variant), position_(positionCounter) {}
+
+void QuestionEngine::setLine(int n, std::string text) {
+  if (n >= 1 && n <= 12) choiceLines_[static_cast<size_t>(n - 1)] = std::move(text);
+}
+
+void QuestionEngine::showChoices(const ChoiceLines& lines) {
+  run_.cls();
+  clearDisplayLines();
+  choiceLines_ = lines;
+}
+
+void QuestionEngine::ask() {
+  const bool personal = variant_ == Variant::kPersonalData;
+  for (;;) {
+    run_.printLine();
+    for (const std::string& line : choiceLines_) run_.printLine(line);
+    run_.printLine();
+    run_.printLine();
+    run_.printLine(prompt_);
+
+    float start = run_.clock();
+    std::string answer = personal ? run_.readLine() : run_.readPrompted("");
+    float end = run_.clock();
+    answerTime_ = Run::elapsed(start, end);
+    run_.printLine();
+
+    currentAnswer_ = foldAnswer(answer);
+    if (currentAnswer_.empty()) continue;  // shown again below, without a clear
+
+    run_.printLine("If you answered the question correctly, press any key but N; if not press N.");
+    start = run_.clock();
+    int key = run_.waitKey();
+    end = run_.clock();
+    confirmTime_ = Run::elapsed(start, end);
+    if (key == 'N' || key == 'n') {
+      run_.cls();
+      continue;
+    }
+    if (personal) {
+      run_.locate(22, 5);
+      run_.printLine("Thank you!  Please wait a few seconds.");
+    }
+    return;
+  }
+}
+
+bool QuestionEngine::check(Rule rule) {
+  errorFlag_ = false;
+  clearDisplayLines();
+  if (rulePasses(rule, currentAnswer_, run_.year())) return true;
+
+  run_.cls();
+  if (rule == Rule::kNameLength) {
+    run_.printLine(
+        "The name you used is too long for the computer to accept.  Please limit your    input "
+        "to 30 letters and spaces.");
+    errorFlag_ = true;
+    run_.pause(kNameLengthPause);
+    return false;
+  }
+  run_.printLine("You made a typing error.");
+  run_.printLine(ruleHint(rule));
+  errorFlag_ = true;
+  run_.pause(variant_ == Variant::kPersonalData ? kPersonalDataPause : kQuestionnairePause);
+  return false;
+}
+
+void QuestionEngine::store() {
+  ++position_;
+  if (position_ < 1 || position_ > kAnswerPositions) return;  // outside the 135 positions
+  const auto at = static_cast<size_t>(position_);
+  lists_.answers[at] = currentAnswer_;
+  lists_.answerTimes[at] = answerTime_;
+  lists_.confirmTimes[at] = confirmTime_;
+}
+
+void QuestionEngine::storeValue(const std::string& value, float answerTime, float confirmTime) {
+  currentAnswer_ = value;
+  answerTime_ = answerTime;
+  confirmTime_ = confirmTime;
+  store();
+}
+
+void QuestionEngine::askQuestion(const Question& question) {
+  if (question.skipWhen && question.skipWhen(lists_)) {
+    storeValue(question.skipValue, 0, 0);
+    return;
+  }
+  do {
+    setPrompt(question.prompt);
+    showChoices(question.lines);
+    ask();
+  } while (!check(question.rule));
+  store();
+}
+
+void QuestionEngine::askQuestions(const std::vector<Question>& questions) {
+  for (const Question& q : questions) askQuestion(q);
+}
+
+}  // namespace vt
