@@ -1,0 +1,59 @@
+#include "install.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace vt::driver {
+
+std::string installationDirectory(const std::optional<std::string>& argument,
+                                  std::optional<std::string> (*env)(const char*)) {
+  if (argument && !argument->empty()) return *argument;
+  if (auto home = env("VANTIRO_HOME"); home && !home->empty()) return *home;
+  if (auto xdg = env("XDG_DATA_HOME"); xdg && !xdg->empty()) return *xdg + "/vantiro";
+  auto home = env("HOME");
+  return (home && !home->empty() ? *home : std::string(".")) + "/.local/share/vantiro";
+}
+
+namespace {
+
+bool makeDirectory(const fs::path& p) {
+  std::error_code ec;
+  if (fs::is_directory(p, ec)) return false;
+  fs::create_directories(p.parent_path(), ec);
+  if (::mkdir(p.c_str(), 0700) != 0 && errno != EEXIST)
+    throw std::runtime_error("cannot create " + p.string() + ": " + std::strerror(errno));
+  return true;
+}
+
+bool makeFile(const fs::path& p, const std::string& line) {
+  std::error_code ec;
+  if (fs::exists(p, ec)) return false;
+  {
+    std::ofstream out(p, std::ios::binary);
+    out << line << "\r\n";
+    if (!out) throw std::runtime_error("cannot write " + p.string());
+  }
+  fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write, ec);
+  return true;
+}
+
+}  // namespace
+
+bool ensureInstallation(const std::string& dir) {
+  fs::path root(dir);
+  bool created = makeDirectory(root);
+  created |= makeFile(root / "xcolor", "Y");
+  created |= makeFile(root / "xdisk", "H 1CC");
+  created |= makeDirectory(root / "TEMPSTOR");
+  created |= makeDirectory(root / "VANTDATA");
+  return created;
+}
+
+}  // namespace vt::driver

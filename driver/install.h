@@ -1,0 +1,19 @@
+// The installation directory of the suite: where it is, and creating it on first use.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace vt::driver {
+
+// DIR from the command line, else $VANTIRO_HOME, else $XDG_DATA_HOME/vantiro, else
+// ~/.local/share/vantiro. `env` looks up an environment variable.
+std::string installationDirectory(const std::optional<std::string>& argument,
+                                  std::optional<std::string> (*env)(const char*));
+
+// Makes sure the directory holds xcolor, xdisk, TEMPSTOR and VANTDATA; creates what is missing
+// (files 0600, directories 0700: they hold health answers). Returns true when it created the
+// installation. Throws std::runtime_error with a readable reason when it cannot.
+bool ensureInstallation(const std::string& dir);
+
+}  // namespace vt::driver

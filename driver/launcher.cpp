@@ -1,0 +1,95 @@
+#include "launcher.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "terminal.h"
+
+namespace vt::driver {
+
+std::string executableDir() {
+  std::error_code ec;
+  auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return ".";
+  return p.parent_path().string();
+}
+
+namespace {
+
+// The rest of the keystrokes in an unlinked temporary file: the child reads it as standard
+// input, and the shared file offset tells afterwards how much it took.
+int keysFile(const std::string& bytes) {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/vantiro-keys-XXXXXX";
+  std::vector<char> name(tmpl.begin(), tmpl.end());
+  name.push_back('\0');
+  int fd = ::mkstemp(name.data());
+  if (fd < 0) throw std::runtime_error("cannot hand over the keystrokes");
+  ::unlink(name.data());
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0 && errno != EINTR) {
+      ::close(fd);
+      throw std::runtime_error("cannot hand over the keystrokes");
+    }
+    if (n > 0) done += static_cast<size_t>(n);
+  }
+  ::lseek(fd, 0, SEEK_SET);
+  return fd;
+}
+
+}  // namespace
+
+int Launcher::launch(const std::string& program) {
+  run_.refresh();
+  int fd = keys_ ? keysFile(keys_->rest()) : -1;
+  if (run_.terminal()) run_.terminal()->suspend();
+  const std::string exe = programDir_ + "/" + program;
+
+  struct sigaction ignore {
+  }, oldInt{}, oldQuit{};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  // Ctrl-C while a program runs ends that program; the driver goes back to its menu.
+  ::sigaction(SIGINT, &ignore, &oldInt);
+  ::sigaction(SIGQUIT, &ignore, &oldQuit);
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::signal(SIGINT, SIG_DFL);
+    ::signal(SIGQUIT, SIG_DFL);
+    if (::chdir(installDir_.c_str()) != 0) ::_exit(127);
+    if (fd >= 0) {
+      ::dup2(fd, STDIN_FILENO);
+      ::close(fd);
+      ::unsetenv("VANTIRO_KEYS");
+    }
+    ::execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 127;
+  if (pid > 0) {
+    int w = 0;
+    while (::waitpid(pid, &w, 0) < 0 && errno == EINTR) {
+    }
+    status = WIFEXITED(w) ? WEXITSTATUS(w) : 128 + WTERMSIG(w);
+  }
+  ::sigaction(SIGINT, &oldInt, nullptr);
+  ::sigaction(SIGQUIT, &oldQuit, nullptr);
+  if (fd >= 0) {
+    off_t used = ::lseek(fd, 0, SEEK_CUR);
+    if (used > 0) keys_->skip(static_cast<size_t>(used));
+    ::close(fd);
+  }
+  if (run_.terminal()) run_.terminal()->resume();
+  return status;
+}
+
+}  // namespace vt::driver

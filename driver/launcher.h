@@ -1,0 +1,37 @@
+// Starts one program of the suite as a separate process in the installation directory and
+// waits for it, handing over the terminal and the rest of the keystrokes.
+#pragma once
+
+#include <string>
+
+#include "keyboard.h"
+#include "run.h"
+
+namespace vt::driver {
+
+class Launcher {
+ public:
+  // keys: the driver's own keystrokes when they come from a file or a pipe (the child gets
+  // what is left of them and the driver takes up after what the child used); nullptr at a
+  // terminal, where the child reads the terminal itself.
+  Launcher(Run& run, MemorySource* keys, std::string programDir, std::string installDir)
+      : run_(run),
+        keys_(keys),
+        programDir_(std::move(programDir)),
+        installDir_(std::move(installDir)) {}
+
+  // Runs the program to its end; returns its exit status (128 + signal when it was killed,
+  // 127 when it could not be started).
+  int launch(const std::string& program);
+
+ private:
+  Run& run_;
+  MemorySource* keys_;
+  std::string programDir_;
+  std::string installDir_;
+};
+
+// The folder of the running executable (the programs are installed beside the driver).
+std::string executableDir();
+
+}  // namespace vt::driver
