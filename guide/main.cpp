@@ -1,0 +1,6 @@
+#include "guide.h"
+#include "run.h"
+
+int main() {
+  return vt::runProgram({vt::ErrorHandling::kNone}, [](vt::Run& run) { vt::guide::runGuide(run); });
+}
