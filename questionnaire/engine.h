@@ -69,7 +69,7 @@ struct Question {
   ChoiceLines lines{};
   Rule rule = Rule::kNoTest;
   // Tested right before the question; when it holds, skipValue is stored with times 0.
-  std::function<bool(const AnswerLists&)> skipWhen;
+  std::function<bool(const AnswerLists&)> skipWhen{};
   std::string skipValue = "NA";
 };
 
