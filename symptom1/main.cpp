@@ -1,0 +1,7 @@
+#include "run.h"
+#include "symptom1.h"
+
+// The error handler is installed only after the colour set-up, so the body starts without it.
+int main() {
+  return vt::runProgram({vt::ErrorHandling::kNone}, vt::symptom1::runSymptom1);
+}

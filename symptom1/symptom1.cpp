@@ -1,0 +1,316 @@
+#include "symptom1.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "data_store.h"
+#include "engine.h"
+#include "number_form.h"
+#include "part1_questions.h"
+#include "settings.h"
+
+namespace vt::symptom1 {
+
+namespace {
+
+constexpr int kLastPosition = 50;
+
+// Values held for the whole run.
+struct TestSetUp {
+  std::string choice;
+  std::string name;
+  std::string idNumber;
+  std::string sex;
+  Xdisk xdisk;
+  bool xdiskRead = false;
+  AnswerLists lists;
+};
+
+void titleScreen(Run& run) {
+  run.cls();
+  run.locate(3, 4);
+  run.printLine(std::string(74, '*'));
+  for (int row = 4; row <= 22; ++row) {
+    run.locate(row, 4);
+    run.printLine("{" + std::string(72, ' ') + "}");
+  }
+  run.locate(23, 4);
+  run.printLine(std::string(74, '*'));
+  run.locate(5, 6);
+  run.printLine(std::string(70, '*'));
+  for (int row = 6; row <= 20; ++row) {
+    run.locate(row, 6);
+    run.printLine("{" + std::string(68, ' ') + "}");
+  }
+  run.locate(21, 6);
+  run.printLine(std::string(70, '*'));
+  run.locate(8, 30);
+  run.printLine("VANTIRO (TM)");
+  run.locate(10, 33);
+  run.printLine("Version 2.0");
+  run.locate(12, 31);
+  run.printLine("Nutrition questionnaire");
+  run.locate(14, 30);
+  run.printLine("and deficiency analysis");
+  run.locate(16, 29);
+  run.printLine("Advisory only; not a diagnosis");
+  run.pause(100);
+  run.locate(20, 25);
+  run.printLine("PRESS ANY KEY TO CONTINUE!");
+  run.waitKey();
+}
+
+std::string lowerCase(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string upperCase(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+void informationScreen(Run& run) {
+  run.cls();
+  run.printZone("User ID:");
+  run.printLine(kUserIdentifier);
+  run.printLine(kMakerContact);
+  run.printZone("Version Number:");
+  run.printLine(kVersionText);
+  throw ProgramExit{0};
+}
+
+// Position 2: its own screen, repeated until the number can name the test's files.
+void idNumberScreen(Run& run, QuestionEngine& engine) {
+  const std::string prompt = "Please type your social security number with no spaces or hyphens.";
+  const std::string codeWord = run.settings().codeWord;
+  for (;;) {
+    engine.clearDisplayLines();
+    run.cls();
+    run.locate(5, 1);
+    run.printLines({
+        "The only purpose of asking your social security number is to insure that no",
+        "two files from different individuals are ever confused with one another.",
+        "If you do not want to provide your social security number, simply enter an S,",
+        "followed by any eight digit number and proceed.",
+        "",
+        "HOWEVER, YOU MUST ENTER NINE CHARACTERS WITHOUT ANY PUNCTUATION OR",
+        "SPACES.  FAILURE TO DO SO WILL CAUSE THE PROGRAM TO RUN INCORRECTLY!",
+        "",
+        "",
+    });
+    std::string answer;
+    while (answer.empty()) {
+      run.printLine(prompt);
+      float start = run.clock();
+      std::string typed = run.readLine();
+      float end = run.clock();
+      engine.setAnswerTime(Run::elapsed(start, end));
+      run.printLine();
+      answer = foldAnswer(typed);
+    }
+
+    if (!codeWord.empty() && (answer == lowerCase(codeWord) || answer == upperCase(codeWord)))
+      informationScreen(run);
+
+    bool failed = false;
+    if (leadingNumber(answer) > 999999999.0) {
+      run.printLine();
+      run.printLine("THERE ARE NINE DIGITS IN YOUR SOCIAL SECURITY NUMBER.");
+      run.pause(10000);
+      failed = true;
+    }
+    if (!idNumberAcceptable(answer)) {
+      run.printLine();
+      run.printLine("THERE ARE NINE DIGITS IN YOUR SOCIAL SECURITY NUMBER!");
+      run.pause(10000);
+      failed = true;
+    }
+    if (failed) continue;
+    // No confirmation step here: the confirmation time stays that of the name.
+    engine.setCurrentAnswer(answer);
+    engine.store();
+    return;
+  }
+}
+
+void askPersonalData(Run& run, TestSetUp& test) {
+  QuestionEngine engine(run, test.lists, Variant::kPersonalData, 0);
+  engine.askQuestion({"Please type your full name and press return.",
+                      lineAt(2, "You are limited to a maximum of 30 letters and spaces."),
+                      Rule::kNameLength});
+  test.name = test.lists.answers[1];
+  idNumberScreen(run, engine);
+  test.idNumber = test.lists.answers[2];
+  engine.askQuestion({"Are you male or female?  Type M or F and return.", {}, Rule::kSex});
+  test.sex = test.lists.answers[3];
+  engine.askQuestion(
+      {"Please type the number corresponding to the month of your birth, then return.",
+       linesFrom({"1. January", "2. February", "3. March", "4. April", "5. May", "6. June",
+                  "7. July", "8. August", "9. September", "10. October", "11. November",
+                  "12. December"}),
+       Rule::kMonth});
+  ChoiceLines dayLines{};
+  dayLines[9] = "Please type the date of your birth.";
+  dayLines[10] = "For example, if you were born on the 25th of June, type 25 and press return.";
+  engine.askQuestion(
+      {"Please type the date of your birth, then press return.", dayLines, Rule::kDay});
+  engine.askQuestion(
+      {"Please type a four digit number for the year of your birth; then press return.",
+       {},
+       Rule::kYear});
+}
+
+std::string askChoice(Run& run) {
+  for (;;) {
+    run.cls();
+    run.printLines({"", "", "", "1. Both questionnaires",
+                    "2. Deficiency symptom questionnaire only", "3. Food intake questionnaire only",
+                    "", "",
+                    "Indicate which of the three alternatives you want by typing the appropriate"});
+    std::string choice = acceptedChoice(run.readPrompted("number and pressing return."));
+    if (!choice.empty()) return choice;
+    run.cls();
+    run.pause(10000);
+  }
+}
+
+void writeChoiceRecord(Run& run, const TestSetUp& test) {
+  const std::string stem = testStem(test.idNumber);
+  showDiskPrompt(run, test.xdisk, prompts::kSymptom1Choice);
+  run.writeValue(answerPath(test.xdisk.dataPrefix(), stem, "CH", "vantdata"), test.choice);
+}
+
+void writeScratchFiles(Run& run, const TestSetUp& test) {
+  std::string prefix;
+  if (test.xdiskRead && test.xdisk.floppy()) {
+    prefix = test.xdisk.dataPrefix();
+    showDiskPrompt(run, test.xdisk, prompts::kSymptom1Scratch);
+  }
+  run.writeValue(scratchPath(prefix, "SSN"), test.idNumber);
+  run.writeValue(scratchPath(prefix, "CHOICE"), test.choice);
+  run.writeValue(scratchPath(prefix, "xname", "tempstor"), test.name);
+  run.writeValue(scratchPath(prefix, "sex", "tempstor"), test.sex);
+  run.writeValue(scratchPath(prefix, "indicatr", "tempstor"), "");
+}
+
+std::string yesNoOrNa(const std::string& typed) {
+  if (typed == "Y" || typed == "y") return "Y";
+  if (typed == "N" || typed == "n") return "N";
+  return "NA";
+}
+
+// A yes-or-no fact asked of women only; "NA" for everyone else and for any other answer.
+std::string womanOnlyFact(Run& run, const TestSetUp& test, const char* prompt) {
+  run.cls();
+  std::string typed;
+  if (test.sex == "F") {
+    run.printLine("Press Y for yes, or N for no and return/enter.");
+    run.locate(5, 1);
+    typed = run.readPrompted(prompt);
+  }
+  return yesNoOrNa(typed);
+}
+
+void foodOnlyFacts(Run& run, const TestSetUp& test) {
+  run.cls();
+  run.locate(5, 1);
+  const std::string age = run.readPrompted("How many years old were you on your last birthday");
+  const std::string pregnant = womanOnlyFact(run, test, "Are you pregnant (Y/N)");
+  const std::string nursing = womanOnlyFact(run, test, "Are you nursing (Y/N)");
+  run.cls();
+  std::string menopause;
+  if (test.sex == "F") {
+    run.locate(3, 5);
+    run.printLine("1.  I have not yet experienced menopause.");
+    run.locate(4, 5);
+    run.printLine("2.  I am now experiencing menopause.");
+    run.locate(5, 5);
+    run.printLine("3.  I have already gone through menopause.");
+    run.locate(8, 5);
+    menopause =
+        run.readPrompted("Which of the above describes your condition relative to menopause");
+  }
+  run.cls();
+  const std::string estrogen =
+      womanOnlyFact(run, test, "Are you taking estrogen replacement therapy (Y/N)");
+
+  run.writeValue("tempstor\\sex", test.sex);
+  run.writeValue("tempstor\\pregnant", pregnant);
+  run.writeValue("tempstor\\nursing", nursing);
+  run.writeValue("tempstor\\age", age);
+  run.writeValue("tempstor\\menopaus", menopause);
+  run.writeValue("tempstor\\estrogen", estrogen);
+
+  const std::string stem = testStem(test.idNumber);
+  showDiskPrompt(run, test.xdisk, prompts::kSymptom1FoodOnly);
+  run.writeLines(answerPath("", stem, "FQ", "vantdata"),
+                 {test.name, test.sex, pregnant, nursing, age, menopause, estrogen});
+}
+
+void symptomQuestionnaire(Run& run, TestSetUp& test) {
+  const float startReading = run.clock();
+  QuestionEngine engine(run, test.lists, Variant::kQuestionnaire, 6);
+  engine.askQuestions(part1Questions());
+  run.cls();
+  const float questionTimer = Run::elapsed(startReading, run.clock());
+
+  showDiskPrompt(run, test.xdisk, prompts::kBeforeAnswerFiles);
+  const std::string stem = testStem(test.idNumber);
+  ClosingRecord record{questionTimer, kUserIdentifier, kMakerContact, kVersionText, run.date()};
+  writeAnswerFiles(run, test.xdisk.dataPrefix(), stem, '1', test.lists, 1, kLastPosition, record);
+
+  showDiskPrompt(run, test.xdisk, prompts::kAfterAnswerFiles);
+  const std::string prefix = test.xdisk.programPrefix();
+  run.writeValue(scratchPath(prefix, "pregnant", "tempstor"), test.lists.answers[40]);
+  run.writeValue(scratchPath(prefix, "sex", "tempstor"), test.lists.answers[3]);
+}
+
+}  // namespace
+
+bool idNumberAcceptable(const std::string& idNumber) {
+  if (idNumber.size() != 9) return false;
+  for (char ch : idNumber) {
+    const auto u = static_cast<unsigned char>(ch);
+    if (u < 32 || u == 127 || ch == ' ') return false;
+    for (char bad : std::string("\\/:*?\"<>|"))
+      if (ch == bad) return false;
+  }
+  return true;
+}
+
+std::string acceptedChoice(const std::string& typed) {
+  const double value = leadingNumber(typed);
+  if (value == 1) return "1";
+  if (value == 2) return "2";
+  if (value == 3) return "3";
+  return "";
+}
+
+void runSymptom1(Run& run) {
+  colourSetUp(run, 7, 9);
+  run.setHandling(ErrorHandling::kStandard);
+  titleScreen(run);
+
+  TestSetUp test;
+  const std::string startMode = run.readValue("TEMPSTOR\\special");
+  if (startMode != "4") {
+    askPersonalData(run, test);
+    test.choice = askChoice(run);
+    test.xdisk = readXdisk(run);
+    test.xdiskRead = true;
+    writeChoiceRecord(run, test);
+  } else {
+    test.choice = "4";
+  }
+  writeScratchFiles(run, test);
+
+  if (test.choice == "3") {
+    foodOnlyFacts(run, test);
+  } else if (test.choice != "4") {
+    symptomQuestionnaire(run, test);
+  }
+}
+
+}  // namespace vt::symptom1
