@@ -1,0 +1,6 @@
+#include "program.h"
+
+int main() {
+  return vt::runProgram({vt::ErrorHandling::kStandard},
+                        [](vt::Run& run) { vt::assess2::assess2Program(run); });
+}

@@ -1,0 +1,414 @@
+#include "rule_groups.h"
+
+#include <array>
+
+namespace vt::assess2 {
+
+namespace {
+
+// Sentence slots 1 to 25, empty at the start of every group.
+struct Slots {
+  std::array<std::string, 26> s;
+  std::string& operator[](int k) { return s[static_cast<size_t>(k)]; }
+};
+
+const std::string kChromiumEnd = " indicate a possible chromium deficiency.";
+
+}  // namespace
+
+std::vector<std::string> iodineGroup(const Person& person) {
+  const Answers& a = person.answers;
+  const Pronouns& p = person.pronouns;
+  Slots slot;
+  if (a.is(52, "N")) slot[1] = "*IODINE:  " + person.name + " indicates no iodine insufficiency.";
+  if (a.is(52, "Y")) {
+    slot[1] = "*IODINE:  " + person.name +
+              " indicates a possible iodine insufficiency which should be explored.";
+    slot[2] = p.Subject + " is frequently chilled";
+    if (a.is(53, "N")) slot[2] += ", but not at any particular time.";
+    if (a.is(53, "Y")) {
+      static const std::array<const char*, 5> kTimes = {"in the morning", "in the afternoon",
+                                                        "in the early evening", "around bedtime",
+                                                        "during the late night"};
+      for (size_t i = 0; i < kTimes.size(); ++i)
+        if (a.is(54, std::to_string(i + 1)))
+          slot[2] += std::string(".  These chills generally occur ") + kTimes[i] + ".";
+    }
+    slot[2] +=
+        "  However, low blood sugar, or an undersupply of protein or vitamin B1 or any factor "
+        "which lowers energy production could be the problem.";
+  }
+  return {slot[1], slot[2]};
+}
+
+std::vector<std::string> traceMineralGroup(const Person& person, SupplementTable& table) {
+  const Answers& a = person.answers;
+  const Pronouns& p = person.pronouns;
+  const std::string& name = person.name;
+  Slots slot;
+  slot[1] = "*ZINC, MANGANESE & CHROMIUM:  ";
+  if (a.is(57, "1"))
+    slot[2] = name +
+              " lives in the Eastern USA, an area where the soil is very deficient in zinc, "
+              "cobalt, manganese, magnesium and chromium.";
+
+  // Chromium sentence: later matching rows replace earlier ones.
+  const double d56 = a.value(56);
+  const bool allergies = a.is(47, "Y"), noAllergies = a.is(47, "N");
+  const bool hypo = a.is(50, "Y"), noHypo = a.is(50, "N");
+  const std::string having = name + " reports having";
+  if (d56 == 1 && allergies && hypo)
+    slot[3] = having + " hypoglycemia and allergies, both of which" + kChromiumEnd;
+  if (d56 == 2 && allergies && hypo)
+    slot[3] =
+        having + " hypoglycemia, a diabetic tendency and allergies, all of which" + kChromiumEnd;
+  if (d56 == 2 && allergies && noHypo)
+    slot[3] = having + " a diabetic tendency and allergies, both of which" + kChromiumEnd;
+  if (d56 == 2 && noAllergies && hypo)
+    slot[3] = having + " hypoglycemia and a diabetic tendency, both of which" + kChromiumEnd;
+  if (d56 == 2 && noAllergies && noHypo)
+    slot[3] = having + "  a diabetic tendency, which indicates a possible chromium deficiency.";
+  if (d56 > 2 && allergies && hypo)
+    slot[3] = having + " hypoglycemia, diabetes and allergies, all of which" + kChromiumEnd;
+  if (d56 > 2 && allergies && noHypo)
+    slot[3] = having + " diabetes and allergies, both of which" + kChromiumEnd;
+  if (d56 > 2 && noAllergies && hypo)
+    slot[3] = having + " hypoglycemia and diabetes, both of which" + kChromiumEnd;
+  if (d56 > 2 && noAllergies && noHypo)
+    slot[3] = having + " diabetes, which indicates a possible chromium deficiency.";
+  if (a.is(56, "1") && noAllergies && hypo)
+    slot[3] = having + " hypoglycemia which indicates a possible chromium deficiency.";
+  if (a.is(56, "1") && allergies && noHypo)
+    slot[3] = having + " allergies which indicates a possible chromium deficiency.";
+
+  if (a.is(55, "Y") && (hypo || allergies)) {
+    slot[4] = p.Subject +
+              " drinks fluorinated water regularly.  Fluorinated water interferes with many "
+              "enzyme reactions and generally decreases the absorption of trace minerals.";
+    slot[5] = "Suggest use of nonfluorinated or distilled water for drinking.";
+  }
+  if (a.is(57, "1") || allergies || hypo) {
+    slot[6] =
+        "Since a possible deficiency of these trace minerals is indicated, suggest that they all "
+        "be included in a multiple mineral supplement.";
+    table.set(Amount::kZinc, 20);
+    table.set(Amount::kChromium, 100);
+    table.set(Amount::kManganese, 10);
+  }
+
+  // Chromium and yeast: every rule sets chromium to 250 micrograms.
+  auto chromium = [&](const std::string& sentence, float yeast) {
+    slot[7] = sentence;
+    table.set(Amount::kChromium, 250);
+    table.set(Amount::kYeast, yeast);
+  };
+  const std::string perDay = ", 250 mcg of chromium per day is recommended.  ";
+  if (d56 == 2)
+    chromium("For " + p.possessive + " diabetic tendency" + perDay +
+                 "This would be best obtained in a heaping tablespoon of a good quality brewer's "
+                 "yeast daily.",
+             1);
+  if (hypo && d56 == 2)
+    chromium("For " + p.possessive + " diabetic tendency and hypoglycemia" + perDay +
+                 "Obtain from one heaping tablespoon of brewer's yeast daily.",
+             1);
+  if (hypo && d56 == 1)
+    chromium("For " + p.possessive + " hypoglycemia" + perDay +
+                 "Obtain from one heaping tablespoon of brewer's yeast daily.",
+             1);
+  if (d56 > 2)
+    chromium("For " + p.possessive + " diabetes" + perDay +
+                 "Obtain from two heaping tablespoons of brewer's yeast daily.",
+             2);
+  if (hypo && d56 > 2)
+    chromium("For " + p.possessive + " diabetes and hypoglycemia" + perDay +
+                 "Obtain from two heaping tablespoons of brewer's yeast daily.",
+             2);
+
+  // Manganese: symptoms while growing up (125 to 129), sterility and impotence.
+  static const std::array<const char*, 5> kGrowingUp = {" hyperactivity", " retarded growth",
+                                                        " abnormal bone structure",
+                                                        " joint deformation", " poor equilibrium"};
+  std::vector<std::string> symptoms;
+  for (int k = 125; k <= 129; ++k)
+    if (a.is(k, "Y")) symptoms.push_back(kGrowingUp[static_cast<size_t>(k - 125)]);
+  const size_t g = symptoms.size();
+  const bool neither = !a.is(130, "Y") && !a.is(131, "Y");
+  if (g == 1 || g == 2) {
+    slot[8] =
+        p.Subject + " reports having had some symptoms of manganese deficiency while growing up.";
+    table.set(Amount::kManganese, 50);
+  }
+  if ((g == 1 || g == 2) && neither) {
+    slot[9] = "Fifty milligrams of manganese per day might be appropriate.";
+    table.set(Amount::kManganese, 50);
+  }
+  if (g > 2) {
+    slot[8] =
+        p.Subject + " reports having had severe symptoms of manganese deficiency while growing up.";
+    table.set(Amount::kManganese, 100);
+  }
+  if (g > 2 && neither) {
+    slot[9] = "Fifty milligrams of manganese twice daily might be appropriate.";
+    table.set(Amount::kManganese, 100);
+  }
+  if (a.is(3, "F") && a.is(130, "Y")) {
+    slot[11] = p.Subject + " says that " + p.subject +
+               " is sterile.  Fifty milligrams of manganese with each meal may help.";
+    table.set(Amount::kManganese, 150);
+  }
+  if (a.is(3, "M") && a.is(131, "Y")) {
+    slot[11] = p.Subject + " says that " + p.subject +
+               " is impotent.  Fifty milligrams of manganese with each meal may help.";
+    table.set(Amount::kManganese, 150);
+  }
+
+  if (g > 0) {
+    slot[10] =
+        g == 1 ? p.Possessive + " specific symptom was" : p.Possessive + " specific symptoms were";
+    for (size_t i = 0; i < g; ++i) {
+      if (i > 0 && i + 1 < g) slot[10] += ",";
+      if (i > 0 && i + 1 == g) slot[10] += " and";
+      slot[10] += symptoms[i];
+    }
+    slot[10] += ".";
+  }
+
+  bool findings = false;
+  for (int k = 2; k <= 11; ++k) findings = findings || !slot[k].empty();
+  if (a.is(57, "3") && !findings)
+    slot[2] = name + " shows no sign of a zinc, manganese or chromium deficiency.";
+
+  return {slot[1] + slot[2], slot[3], slot[4], slot[5],  slot[6],
+          slot[7],           slot[8], slot[9], slot[10], slot[11]};
+}
+
+int bComplexScore(const Answers& a) {
+  int p = 0;
+  if (a.is(59, "Y")) p += 1;
+  if (a.is(60, "Y")) p += 1;
+  if (a.is(61, "4")) p += 1;
+  if (a.is(61, "5")) p += 2;
+  if (a.is(62, "4")) p += 1;
+  if (a.is(62, "5")) p += 2;
+  return p;
+}
+
+std::vector<std::string> bComplexGroup(const Person& person, int score, SupplementTable& table) {
+  const Answers& a = person.answers;
+  Slots slot;
+  slot[1] = "*B COMPLEX DEFICIENCY DERIVED PSYCHOLOGICAL SYMPTOMS:  " + person.name;
+
+  // Every dose sentence goes on the same way after its opening.
+  const std::string doseEnd =
+      " plus one potent B complex tablet (50 mg of most B vitamins) once a day.  Nicotinic acid "
+      "causes flushing of the skin; niacinamide does not.";
+  auto dose = [&](const std::string& opening, float thiamineAndNiacin) {
+    slot[3] = opening + doseEnd;
+    table.raise(Amount::kThiamine, thiamineAndNiacin);
+    table.raise(Amount::kNiacin, thiamineAndNiacin);
+    table.raise(Amount::kVitaminC, 3000);
+    table.raise(Amount::kBComplex, 50);
+  };
+
+  const bool low = score < 3, middle = score == 3 || score == 4, high = score > 4;
+  if (a.is(58, "N")) {
+    if (low)
+      slot[2] = " has not indicated any physiological tendency toward schizophrenia or depression.";
+    if (middle) {
+      slot[2] =
+          " reports no history of schizophrenia, but has symptoms associated with a thiamine and "
+          "niacin deficiency which frequently accompanies depression or schizophrenia.";
+      dose(
+          "Suggest 100 mg each of thiamine and niacin and one gram of vitamin C, all with each "
+          "meal,",
+          300);
+    }
+    if (high) {
+      slot[2] =
+          " reports no history of schizophrenia, but has symptoms associated with a severe "
+          "thiamine and niacin deficiency which is also associated with depression and "
+          "schizophrenia.";
+      dose("Suggest 200 mg each of thiamine and niacin and one gram of vitamin C with each meal,",
+           600);
+    }
+  }
+  if (a.is(58, "Y")) {
+    if (low) {
+      slot[2] =
+          " reports a history of schizophrenia, but shows few physiological symptoms.  Suggest "
+          "checking present treatment.";
+      dose(
+          "Suggest 300 mg each of thiamine and niacin plus one gram of vitamin C  all with each "
+          "meal,",
+          900);
+    }
+    if (middle) {
+      slot[2] =
+          " reports a history of schizophrenia and physiological symptoms associated with a "
+          "thiamine and niacin deficiency which is correlated with schizophrenia.";
+      dose(
+          "Suggest checking present treatment and including 500 mg each of thiamine and niacin "
+          "plus one gram of vitamin C with each meal,",
+          1500);
+    }
+    if (high) {
+      slot[2] =
+          " reports a history of severe schizophrenia and physiological symptoms associated with "
+          "a thiamine and niacin deficiency which is correlated with schizophrenia.";
+      dose(
+          "Suggest checking present treatment and including 1000 mg each of thiamine and niacin "
+          "plus one gram of vitamin C with each meal,",
+          3000);
+    }
+  }
+  return {slot[1] + slot[2], slot[3]};
+}
+
+namespace {
+
+// Spreads a list of labels over slots `first` (labels 1 to 4) and `first` + 1 (the rest),
+// putting after each label what `after` says for the number of labels still to come.
+template <typename After>
+void listLabels(Slots& slot, int first, const std::vector<std::string>& labels, After after) {
+  for (size_t i = 0; i < labels.size(); ++i) {
+    std::string& target = slot[i < 4 ? first : first + 1];
+    target += labels[i] + after(labels.size() - 1 - i);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> riboflavinGroup(const Person& person, SupplementTable& table) {
+  const Answers& a = person.answers;
+  const Pronouns& p = person.pronouns;
+  static const std::array<const char*, 7> kSigns = {
+      " lines or wrinkles in the lower lip",     " lips which split and crack frequently",
+      " a comparatively small upper lip",        " eyes which are overly sensitive to light",
+      " eyes which become bloodshot frequently", " an excessively oily nose, chin and forehead",
+      " cataracts, either past or present"};
+  std::vector<std::string> signs;
+  for (int k = 63; k <= 69; ++k)
+    if (a.is(k, "Y")) signs.push_back(kSigns[static_cast<size_t>(k - 63)]);
+  const size_t r = signs.size();
+
+  Slots slot;
+  slot[1] = "*RIBOFLAVIN (B2):  " + person.name;
+  if (r == 0) slot[2] = " reports no symptoms of riboflavin deficiency.";
+  if (r == 1 || r == 2) {
+    slot[2] =
+        " reports mild indications of a riboflavin deficiency.  Suggest 10 mg riboflavin with "
+        "each meal plus one 50 mg B complex daily.";
+    table.raise(Amount::kRiboflavin, 30);
+    table.raise(Amount::kBComplex, 50);
+  }
+  if (r >= 3 && r <= 5) {
+    slot[2] =
+        " reports moderate indications of a riboflavin deficiency.  Suggest 20 mg riboflavin "
+        "with each meal plus one 50 mg B complex per day.";
+    table.raise(Amount::kRiboflavin, 60);
+    table.raise(Amount::kBComplex, 50);
+  }
+  if (r > 5) {
+    slot[2] =
+        " reports indications of a severe riboflavin deficiency.  Suggest 50 mg of riboflavin "
+        "with each meal plus one 50 mg B complex daily.";
+    table.raise(Amount::kRiboflavin, 150);
+    table.raise(Amount::kBComplex, 50);
+  }
+
+  if (r == 1) slot[3] = "The symptom of " + p.possessive + " riboflavin deficiency is";
+  if (r > 1) slot[3] = "The symptoms of " + p.possessive + " riboflavin deficiency are";
+  listLabels(slot, 3, signs, [](size_t remaining) -> std::string {
+    if (remaining == 0) return ".";
+    if (remaining == 1) return ", and";
+    return ",";
+  });
+  return {slot[1] + slot[2], slot[3], slot[4]};
+}
+
+std::vector<std::string> thiamineGroup(const Person& person, int bComplexScore,
+                                       SupplementTable& table) {
+  const Answers& a = person.answers;
+  const Pronouns& p = person.pronouns;
+  const int score = bComplexScore;
+  const double v70 = a.value(70);
+
+  const std::array<std::string, 10> kLabels = {
+      " regular pain around the heart",
+      " occasional palpitations of the heart",
+      " regular experience of shortness of breath",
+      " frequent constipation",
+      " frequent pain in the calves of " + p.possessive + " legs",
+      " flatulence",
+      " sciatica",
+      " shingles",
+      " lumbago",
+      " trifacial neuralgia"};
+  std::vector<std::string> indicators;
+  for (int k = 71; k <= 80; ++k)
+    if (a.is(k, "Y")) indicators.push_back(kLabels[static_cast<size_t>(k - 71)]);
+  if (a.value(81) < 4 && a.value(81) != 1)
+    indicators.push_back(" an unusually low heart rate at rest");
+  if (a.value(82) > 7 && !a.is(82, "1"))
+    indicators.push_back(" an unusually high heart rate after vigorous exercise");
+  const size_t t = indicators.size();
+  const bool onlyOne = t == 1 && score < 3;
+
+  Slots slot;
+  slot[1] = "*THIAMINE (B1):  " + person.name;
+  if (t < 2 && score < 3 && v70 < 3)
+    slot[2] = " does not report any behavioral symptoms of a thiamine deficiency.";
+  if (v70 < 3 && score > 2 && t == 0)
+    slot[2] =
+        " does not report the primary behavioral symptom supporting a thiamine deficiency even "
+        "though " +
+        p.subject + " reported some schizophrenic or depressive tendencies.";
+  if (v70 < 3 && score < 3 && t > 0)
+    slot[2] = " does not report the primary behavioral symptom of thiamine deficiency.";
+  if (v70 > 2) {
+    slot[2] =
+        " reports being moody quarrelsome, uncooperative, inefficient forgetful, mentally "
+        "sluggish and depressed";
+    if (a.is(70, "3"))
+      slot[2] +=
+          " more than 10 percent and no more than 50 percent of the time.  This is a good "
+          "behavioral indicator of thiamine deficiency.";
+    if (a.is(70, "4"))
+      slot[2] +=
+          " more than 50 percent, but no more than 90 percent of the time.  This is a strong "
+          "behavioral indicator of thiamine deficiency.";
+    if (a.is(70, "5"))
+      slot[2] +=
+          " more than 90 percent of the time.  This is a very strong behavioral indicator of "
+          "thiamine deficiency.";
+  }
+
+  if (t > 0) {
+    if (score > 2)
+      slot[3] =
+          "The thiamine deficiency indicated in the schizophrenia and depression section is "
+          "confirmed as follows:";
+    if (onlyOne) slot[3] = "The only indication of thiamine deficiency was";
+    if (t > 1 && score < 3) slot[3] = "The physiological indicators of thiamine deficiency were";
+  }
+  listLabels(slot, 3, indicators, [](size_t remaining) -> std::string {
+    if (remaining == 0) return ".";
+    if (remaining == 1) return " and";
+    return ",";
+  });
+
+  if (t > 2 && t < 7 && score < 3) {
+    slot[5] = "Suggest 50 mg thiamine with each meal plus one 50 mg B complex daily.";
+    table.raise(Amount::kThiamine, 150);
+    table.raise(Amount::kBComplex, 50);
+  }
+  if (t > 6 && score < 3) {
+    slot[5] = "Suggest 100 mg thiamine with each meal plus one 50 mg B complex daily.";
+    table.raise(Amount::kThiamine, 300);
+    table.raise(Amount::kBComplex, 50);
+  }
+  return {slot[1] + slot[2], slot[3], slot[4], slot[5], slot[6]};
+}
+
+}  // namespace vt::assess2

@@ -1,0 +1,642 @@
+#include "rule_groups.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace vt::assess2 {
+namespace {
+
+Answers answersOf(const std::map<int, std::string>& texts) {
+  Answers a;
+  for (const auto& [k, t] : texts) a.setText(k, t);
+  return a;
+}
+
+struct Fixture {
+  explicit Fixture(std::map<int, std::string> texts, std::string name = "Ann")
+      : answers(answersOf(texts)),
+        person{answers, std::move(name), Pronouns::forSex(answers.text(3))} {}
+  Fixture(const Fixture&) = delete;  // person refers to answers
+  Answers answers;
+  Person person;
+  SupplementTable table;
+};
+
+const std::string kHowever =
+    "  However, low blood sugar, or an undersupply of protein or vitamin B1 or any factor which "
+    "lowers energy production could be the problem.";
+
+TEST(IodineGroup, ChillsSentences) {
+  struct Case {
+    std::string a52, a53, a54, sex, line1End, line2;
+  };
+  const Case cases[] = {
+      {"N", "", "", "F", " indicates no iodine insufficiency.", ""},
+      {"Y", "N", "", "F", " indicates a possible iodine insufficiency which should be explored.",
+       "She is frequently chilled, but not at any particular time." + kHowever},
+      {"Y", "Y", "1", "M", "",
+       "He is frequently chilled.  These chills generally occur in the "
+       "morning." +
+           kHowever},
+      {"Y", "Y", "2", "F", "",
+       "She is frequently chilled.  These chills generally occur in the "
+       "afternoon." +
+           kHowever},
+      {"Y", "Y", "3", "F", "",
+       "She is frequently chilled.  These chills generally occur in the "
+       "early evening." +
+           kHowever},
+      {"Y", "Y", "4", "F", "",
+       "She is frequently chilled.  These chills generally occur around "
+       "bedtime." +
+           kHowever},
+      {"Y", "Y", "5", "F", "",
+       "She is frequently chilled.  These chills generally occur during "
+       "the late night." +
+           kHowever},
+      {"Y", "Y", "NA", "F", "", "She is frequently chilled" + kHowever},
+      {"Y", "NA", "", "F", "", "She is frequently chilled" + kHowever},
+  };
+  for (const Case& c : cases) {
+    Fixture f({{3, c.sex}, {52, c.a52}, {53, c.a53}, {54, c.a54}});
+    std::vector<std::string> lines = iodineGroup(f.person);
+    ASSERT_EQ(lines.size(), 2u);
+    const std::string possible =
+        " indicates a possible iodine insufficiency which should be explored.";
+    EXPECT_EQ(lines[0], "*IODINE:  Ann" + (c.line1End.empty() ? possible : c.line1End));
+    EXPECT_EQ(lines[1], c.line2) << c.a52 << c.a53 << c.a54;
+  }
+}
+
+TEST(IodineGroup, NeitherYesNorNoGivesTwoEmptyLines) {
+  for (const char* a52 : {"", "NA", "y"}) {
+    Fixture f({{52, a52}, {53, "Y"}, {54, "1"}});
+    EXPECT_EQ(iodineGroup(f.person), (std::vector<std::string>{"", ""})) << a52;
+  }
+}
+
+// The trace-mineral block with no findings besides those of the given answers.
+std::map<int, std::string> quietTraceAnswers() {
+  std::map<int, std::string> a = {{3, "F"},  {47, "N"}, {50, "N"},  {55, "N"},
+                                  {56, "1"}, {57, "2"}, {130, "N"}, {131, "N"}};
+  for (int k = 125; k <= 129; ++k) a[k] = "N";
+  return a;
+}
+
+TEST(TraceMineralGroup, ChromiumSentenceForEachRow) {
+  struct Case {
+    std::string a56, a47, a50, after;
+  };
+  const std::string end = " indicate a possible chromium deficiency.";
+  const Case cases[] = {
+      {"1", "Y", "Y", " hypoglycemia and allergies, both of which" + end},
+      {"2", "Y", "Y", " hypoglycemia, a diabetic tendency and allergies, all of which" + end},
+      {"2", "Y", "N", " a diabetic tendency and allergies, both of which" + end},
+      {"2", "N", "Y", " hypoglycemia and a diabetic tendency, both of which" + end},
+      {"2", "N", "N", "  a diabetic tendency, which indicates a possible chromium deficiency."},
+      {"3", "Y", "Y", " hypoglycemia, diabetes and allergies, all of which" + end},
+      {"4", "Y", "N", " diabetes and allergies, both of which" + end},
+      {"5", "N", "Y", " hypoglycemia and diabetes, both of which" + end},
+      {"5", "N", "N", " diabetes, which indicates a possible chromium deficiency."},
+      {"1", "N", "Y", " hypoglycemia which indicates a possible chromium deficiency."},
+      {"1", "Y", "N", " allergies which indicates a possible chromium deficiency."},
+      {"1", "N", "N", ""},
+      {"NA", "Y", "Y", ""},
+  };
+  for (const Case& c : cases) {
+    std::map<int, std::string> a = quietTraceAnswers();
+    a[56] = c.a56;
+    a[47] = c.a47;
+    a[50] = c.a50;
+    Fixture f(a);
+    std::vector<std::string> lines = traceMineralGroup(f.person, f.table);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[1], c.after.empty() ? "" : "Ann reports having" + c.after)
+        << c.a56 << c.a47 << c.a50;
+  }
+}
+
+TEST(TraceMineralGroup, ManganeseSymptomListForOneToFiveSymptoms) {
+  const std::string expected[] = {
+      "His specific symptom was hyperactivity.",
+      "His specific symptoms were hyperactivity and retarded growth.",
+      "His specific symptoms were hyperactivity, retarded growth and abnormal bone structure.",
+      "His specific symptoms were hyperactivity, retarded growth, abnormal bone structure and "
+      "joint deformation.",
+      "His specific symptoms were hyperactivity, retarded growth, abnormal bone structure, joint "
+      "deformation and poor equilibrium.",
+  };
+  for (int g = 1; g <= 5; ++g) {
+    std::map<int, std::string> a = quietTraceAnswers();
+    a[3] = "M";
+    for (int k = 125; k < 125 + g; ++k) a[k] = "Y";
+    Fixture f(a);
+    std::vector<std::string> lines = traceMineralGroup(f.person, f.table);
+    EXPECT_EQ(lines[8], expected[g - 1]) << g;
+    EXPECT_EQ(lines[6], g <= 2 ? "He reports having had some symptoms of manganese deficiency "
+                                 "while growing up."
+                               : "He reports having had severe symptoms of manganese deficiency "
+                                 "while growing up.");
+    EXPECT_EQ(lines[7], g <= 2 ? "Fifty milligrams of manganese per day might be appropriate."
+                               : "Fifty milligrams of manganese twice daily might be appropriate.");
+    EXPECT_EQ(f.table.get(Amount::kManganese), g <= 2 ? 50 : 100) << g;
+  }
+}
+
+TEST(TraceMineralGroup, ListSkipsAnswersThatAreNotYes) {
+  std::map<int, std::string> a = quietTraceAnswers();
+  a[3] = "M";
+  a[125] = "Y";
+  a[128] = "Y";
+  a[129] = "Y";
+  Fixture f(a);
+  EXPECT_EQ(traceMineralGroup(f.person, f.table)[8],
+            "His specific symptoms were hyperactivity, joint deformation and poor equilibrium.");
+}
+
+TEST(TraceMineralGroup, EasternUsaOnly) {
+  std::map<int, std::string> a = quietTraceAnswers();
+  a[57] = "1";
+  Fixture f(a);
+  std::vector<std::string> lines = traceMineralGroup(f.person, f.table);
+  EXPECT_EQ(lines[0],
+            "*ZINC, MANGANESE & CHROMIUM:  Ann lives in the Eastern USA, an area where the soil is "
+            "very deficient in zinc, cobalt, manganese, magnesium and chromium.");
+  EXPECT_EQ(lines[4],
+            "Since a possible deficiency of these trace minerals is indicated, suggest that they "
+            "all be included in a multiple mineral supplement.");
+  for (size_t i : {1u, 2u, 3u, 5u, 6u, 7u, 8u, 9u}) EXPECT_EQ(lines[i], "") << i;
+  EXPECT_EQ(f.table.get(Amount::kZinc), 20);
+  EXPECT_EQ(f.table.get(Amount::kChromium), 100);
+  EXPECT_EQ(f.table.get(Amount::kManganese), 10);
+  EXPECT_EQ(f.table.get(Amount::kYeast), 0);
+}
+
+TEST(TraceMineralGroup, ChromiumAndYeastSentences) {
+  struct Case {
+    std::string sex, a56, a50, sentence;
+    float yeast;
+  };
+  const Case cases[] = {
+      {"F", "2", "N",
+       "For her diabetic tendency, 250 mcg of chromium per day is recommended.  This would be "
+       "best obtained in a heaping tablespoon of a good quality brewer's yeast daily.",
+       1},
+      {"M", "2", "Y",
+       "For his diabetic tendency and hypoglycemia, 250 mcg of chromium per day is recommended.  "
+       "Obtain from one heaping tablespoon of brewer's yeast daily.",
+       1},
+      {"F", "1", "Y",
+       "For her hypoglycemia, 250 mcg of chromium per day is recommended.  Obtain from one "
+       "heaping tablespoon of brewer's yeast daily.",
+       1},
+      {"F", "4", "N",
+       "For her diabetes, 250 mcg of chromium per day is recommended.  Obtain from two heaping "
+       "tablespoons of brewer's yeast daily.",
+       2},
+      {"F", "5", "Y",
+       "For her diabetes and hypoglycemia, 250 mcg of chromium per day is recommended.  Obtain "
+       "from two heaping tablespoons of brewer's yeast daily.",
+       2},
+  };
+  for (const Case& c : cases) {
+    std::map<int, std::string> a = quietTraceAnswers();
+    a[3] = c.sex;
+    a[56] = c.a56;
+    a[50] = c.a50;
+    Fixture f(a);
+    std::vector<std::string> lines = traceMineralGroup(f.person, f.table);
+    EXPECT_EQ(lines[5], c.sentence);
+    EXPECT_EQ(f.table.get(Amount::kChromium), 250) << c.a56 << c.a50;
+    EXPECT_EQ(f.table.get(Amount::kYeast), c.yeast) << c.a56 << c.a50;
+  }
+}
+
+TEST(TraceMineralGroup, InsulinWithHypoglycemia) {
+  std::map<int, std::string> a = quietTraceAnswers();
+  a[56] = "5";
+  a[50] = "Y";
+  Fixture f(a);
+  std::vector<std::string> lines = traceMineralGroup(f.person, f.table);
+  EXPECT_EQ(lines[1],
+            "Ann reports having hypoglycemia and diabetes, both of which indicate a possible "
+            "chromium deficiency.");
+  EXPECT_NE(lines[5].find("diabetes and hypoglycemia"), std::string::npos);
+  EXPECT_EQ(f.table.get(Amount::kChromium), 250);
+  EXPECT_EQ(f.table.get(Amount::kYeast), 2);
+  EXPECT_EQ(f.table.get(Amount::kZinc), 20);
+}
+
+TEST(TraceMineralGroup, FluorinatedWaterNeedsAllergiesOrHypoglycemia) {
+  std::map<int, std::string> a = quietTraceAnswers();
+  a[55] = "Y";
+  Fixture without(a);
+  std::vector<std::string> lines = traceMineralGroup(without.person, without.table);
+  EXPECT_EQ(lines[2], "");
+  a[47] = "Y";
+  Fixture with(a);
+  lines = traceMineralGroup(with.person, with.table);
+  EXPECT_EQ(lines[2],
+            "She drinks fluorinated water regularly.  Fluorinated water interferes with many "
+            "enzyme reactions and generally decreases the absorption of trace minerals.");
+  EXPECT_EQ(lines[3], "Suggest use of nonfluorinated or distilled water for drinking.");
+}
+
+TEST(TraceMineralGroup, SterileWomanWithThreeSymptoms) {
+  std::map<int, std::string> a = quietTraceAnswers();
+  for (int k = 125; k <= 127; ++k) a[k] = "Y";
+  a[130] = "Y";
+  Fixture f(a);
+  std::vector<std::string> lines = traceMineralGroup(f.person, f.table);
+  EXPECT_EQ(lines[6],
+            "She reports having had severe symptoms of manganese deficiency while growing up.");
+  EXPECT_EQ(lines[7], "");
+  EXPECT_EQ(
+      lines[9],
+      "She says that she is sterile.  Fifty milligrams of manganese with each meal may help.");
+  EXPECT_EQ(f.table.get(Amount::kManganese), 150);
+}
+
+TEST(TraceMineralGroup, ImpotenceCountsOnlyForMenAndSterilityOnlyForWomen) {
+  std::map<int, std::string> a = quietTraceAnswers();
+  a[3] = "M";
+  a[130] = "Y";
+  a[125] = "Y";
+  Fixture man(a);
+  std::vector<std::string> lines = traceMineralGroup(man.person, man.table);
+  EXPECT_EQ(lines[9], "");
+  EXPECT_EQ(lines[7], "");  // sterile, so no "per day" advice even for a man
+  EXPECT_EQ(man.table.get(Amount::kManganese), 50);
+  a[131] = "Y";
+  Fixture impotent(a);
+  lines = traceMineralGroup(impotent.person, impotent.table);
+  EXPECT_EQ(lines[9],
+            "He says that he is impotent.  Fifty milligrams of manganese with each meal may help.");
+  EXPECT_EQ(impotent.table.get(Amount::kManganese), 150);
+}
+
+TEST(TraceMineralGroup, NoFindingsByRegion) {
+  std::map<int, std::string> a = quietTraceAnswers();
+  a[57] = "3";
+  Fixture outside(a);
+  std::vector<std::string> lines = traceMineralGroup(outside.person, outside.table);
+  EXPECT_EQ(lines[0],
+            "*ZINC, MANGANESE & CHROMIUM:  Ann shows no sign of a zinc, manganese or chromium "
+            "deficiency.");
+  for (size_t i = 1; i < 10; ++i) EXPECT_EQ(lines[i], "") << i;
+
+  a[57] = "2";
+  Fixture west(a);
+  lines = traceMineralGroup(west.person, west.table);
+  EXPECT_EQ(lines[0], "*ZINC, MANGANESE & CHROMIUM:  ");
+  for (size_t i = 1; i < 10; ++i) EXPECT_EQ(lines[i], "") << i;
+  EXPECT_EQ(west.table.get(Amount::kZinc), 0);
+
+  // Any finding keeps the "no sign" sentence away.
+  a[57] = "3";
+  a[126] = "Y";
+  Fixture finding(a);
+  EXPECT_EQ(traceMineralGroup(finding.person, finding.table)[0], "*ZINC, MANGANESE & CHROMIUM:  ");
+}
+
+TEST(TraceMineralGroup, SetsAmountsEvenWhenHigher) {
+  std::map<int, std::string> a = quietTraceAnswers();
+  a[57] = "1";
+  Fixture f(a);
+  f.table.set(Amount::kZinc, 50);
+  f.table.set(Amount::kManganese, 200);
+  traceMineralGroup(f.person, f.table);
+  EXPECT_EQ(f.table.get(Amount::kZinc), 20);
+  EXPECT_EQ(f.table.get(Amount::kManganese), 10);
+}
+
+TEST(BComplexGroup, Score) {
+  EXPECT_EQ(bComplexScore(answersOf({})), 0);
+  EXPECT_EQ(bComplexScore(answersOf({{59, "Y"}, {60, "Y"}, {61, "5"}, {62, "5"}})), 6);
+  EXPECT_EQ(bComplexScore(answersOf({{59, "y"}, {61, "4"}, {62, "3"}})), 1);
+  EXPECT_EQ(bComplexScore(answersOf({{61, " 5"}, {62, "4.0"}})), 0);  // text tests
+}
+
+TEST(BComplexGroup, EachRow) {
+  struct Case {
+    int score;
+    std::string a58, sentence, opening;
+    float thiamine;
+  };
+  const Case cases[] = {
+      {2, "N", " has not indicated any physiological tendency toward schizophrenia or depression.",
+       "", 0},
+      {3, "N",
+       " reports no history of schizophrenia, but has symptoms associated with a thiamine and "
+       "niacin deficiency which frequently accompanies depression or schizophrenia.",
+       "Suggest 100 mg each of thiamine and niacin and one gram of vitamin C, all with each meal,",
+       300},
+      {5, "N",
+       " reports no history of schizophrenia, but has symptoms associated with a severe thiamine "
+       "and niacin deficiency which is also associated with depression and schizophrenia.",
+       "Suggest 200 mg each of thiamine and niacin and one gram of vitamin C with each meal,", 600},
+      {0, "Y",
+       " reports a history of schizophrenia, but shows few physiological symptoms.  Suggest "
+       "checking present treatment.",
+       "Suggest 300 mg each of thiamine and niacin plus one gram of vitamin C  all with each meal,",
+       900},
+      {4, "Y",
+       " reports a history of schizophrenia and physiological symptoms associated with a thiamine "
+       "and niacin deficiency which is correlated with schizophrenia.",
+       "Suggest checking present treatment and including 500 mg each of thiamine and niacin plus "
+       "one gram of vitamin C with each meal,",
+       1500},
+      {6, "Y",
+       " reports a history of severe schizophrenia and physiological symptoms associated with a "
+       "thiamine and niacin deficiency which is correlated with schizophrenia.",
+       "Suggest checking present treatment and including 1000 mg each of thiamine and niacin "
+       "plus one gram of vitamin C with each meal,",
+       3000},
+  };
+  const std::string heading = "*B COMPLEX DEFICIENCY DERIVED PSYCHOLOGICAL SYMPTOMS:  Ann";
+  for (const Case& c : cases) {
+    Fixture f({{58, c.a58}});
+    std::vector<std::string> lines = bComplexGroup(f.person, c.score, f.table);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], heading + c.sentence);
+    if (c.opening.empty()) {
+      EXPECT_EQ(lines[1], "");
+    } else {
+      EXPECT_EQ(lines[1].rfind(c.opening, 0), 0u) << lines[1];
+      EXPECT_NE(lines[1].find("B complex"), std::string::npos);
+      EXPECT_NE(lines[1].find("50 mg of most B vitamins"), std::string::npos);
+      EXPECT_NE(lines[1].find("once a day"), std::string::npos);
+      EXPECT_NE(lines[1].find("Nicotinic acid causes flushing"), std::string::npos);
+      EXPECT_NE(lines[1].find("niacinamide does not"), std::string::npos);
+    }
+    EXPECT_EQ(f.table.get(Amount::kThiamine), c.thiamine) << c.score << c.a58;
+    EXPECT_EQ(f.table.get(Amount::kNiacin), c.thiamine);
+    EXPECT_EQ(f.table.get(Amount::kVitaminC), c.thiamine > 0 ? 3000 : 0);
+    EXPECT_EQ(f.table.get(Amount::kBComplex), c.thiamine > 0 ? 50 : 0);
+  }
+}
+
+TEST(BComplexGroup, NoHistoryAnswerLeavesTheHeadingBare) {
+  for (const char* a58 : {"", "NA"}) {
+    Fixture f({{58, a58}});
+    EXPECT_EQ(bComplexGroup(f.person, 5, f.table),
+              (std::vector<std::string>{
+                  "*B COMPLEX DEFICIENCY DERIVED PSYCHOLOGICAL SYMPTOMS:  Ann", ""}));
+    EXPECT_EQ(f.table.get(Amount::kThiamine), 0);
+  }
+}
+
+TEST(BComplexGroup, RaisesButNeverLowers) {
+  Fixture f({{58, "N"}});
+  f.table.set(Amount::kVitaminC, 5000);
+  f.table.set(Amount::kThiamine, 10);
+  bComplexGroup(f.person, 3, f.table);
+  EXPECT_EQ(f.table.get(Amount::kVitaminC), 5000);
+  EXPECT_EQ(f.table.get(Amount::kThiamine), 300);
+}
+
+// Riboflavin answers with the given positions "Y", the others "N".
+Fixture riboflavinFixture(std::initializer_list<int> yes) {
+  std::map<int, std::string> a = {{3, "M"}};
+  for (int k = 63; k <= 69; ++k) a[k] = "N";
+  for (int k : yes) a[k] = "Y";
+  return Fixture(a);
+}
+
+TEST(RiboflavinGroup, ListsAndSeverity) {
+  struct Case {
+    std::initializer_list<int> yes;
+    std::string severity, slot3, slot4;
+    float riboflavin;
+  };
+  const std::string mild =
+      " reports mild indications of a riboflavin deficiency.  Suggest 10 mg riboflavin with each "
+      "meal plus one 50 mg B complex daily.";
+  const std::string moderate =
+      " reports moderate indications of a riboflavin deficiency.  Suggest 20 mg riboflavin with "
+      "each meal plus one 50 mg B complex per day.";
+  const std::string severe =
+      " reports indications of a severe riboflavin deficiency.  Suggest 50 mg of riboflavin with "
+      "each meal plus one 50 mg B complex daily.";
+  const Case cases[] = {
+      {{}, " reports no symptoms of riboflavin deficiency.", "", "", 0},
+      {{66},
+       mild,
+       "The symptom of his riboflavin deficiency is eyes which are overly sensitive to light.",
+       "",
+       30},
+      {{63, 69},
+       mild,
+       "The symptoms of his riboflavin deficiency are lines or wrinkles in the lower lip, and "
+       "cataracts, either past or present.",
+       "",
+       30},
+      {{63, 64, 65, 66, 67},
+       moderate,
+       "The symptoms of his riboflavin deficiency are lines or wrinkles in the lower lip, lips "
+       "which split and crack frequently, a comparatively small upper lip, eyes which are overly "
+       "sensitive to light, and",
+       " eyes which become bloodshot frequently.",
+       60},
+      {{63, 64, 65, 66, 67, 69},
+       severe,
+       "The symptoms of his riboflavin deficiency are lines or wrinkles in the lower lip, lips "
+       "which split and crack frequently, a comparatively small upper lip, eyes which are overly "
+       "sensitive to light,",
+       " eyes which become bloodshot frequently, and cataracts, either past or present.",
+       150},
+      {{63, 64, 65, 66, 67, 68, 69},
+       severe,
+       "The symptoms of his riboflavin deficiency are lines or wrinkles in the lower lip, lips "
+       "which split and crack frequently, a comparatively small upper lip, eyes which are overly "
+       "sensitive to light,",
+       " eyes which become bloodshot frequently, an excessively oily nose, chin and forehead, and "
+       "cataracts, either past or present.",
+       150},
+  };
+  for (const Case& c : cases) {
+    Fixture f = riboflavinFixture(c.yes);
+    std::vector<std::string> lines = riboflavinGroup(f.person, f.table);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "*RIBOFLAVIN (B2):  Ann" + c.severity);
+    EXPECT_EQ(lines[1], c.slot3);
+    EXPECT_EQ(lines[2], c.slot4);
+    EXPECT_EQ(f.table.get(Amount::kRiboflavin), c.riboflavin);
+    EXPECT_EQ(f.table.get(Amount::kBComplex), c.riboflavin > 0 ? 50 : 0);
+  }
+}
+
+TEST(RiboflavinGroup, ModerateForThreeSigns) {
+  Fixture f = riboflavinFixture({64, 65, 68});
+  f.table.set(Amount::kRiboflavin, 100);
+  std::vector<std::string> lines = riboflavinGroup(f.person, f.table);
+  EXPECT_NE(lines[0].find("moderate"), std::string::npos);
+  EXPECT_EQ(
+      lines[1],
+      "The symptoms of his riboflavin deficiency are lips which split and crack frequently, a "
+      "comparatively small upper lip, and an excessively oily nose, chin and forehead.");
+  EXPECT_EQ(f.table.get(Amount::kRiboflavin), 100);  // raised, never lowered
+}
+
+// Thiamine answers: the listed indicator answers "Y", pulses "1" (don't know) unless given.
+Fixture thiamineFixture(std::string a70, std::initializer_list<int> yes,
+                        std::map<int, std::string> extra = {}) {
+  std::map<int, std::string> a = {{3, "F"}, {70, a70}, {81, "1"}, {82, "1"}};
+  for (int k = 71; k <= 80; ++k) a[k] = "N";
+  for (int k : yes) a[k] = "Y";
+  for (const auto& [k, t] : extra) a[k] = t;
+  return Fixture(a);
+}
+
+TEST(ThiamineGroup, BehaviouralSentence) {
+  struct Case {
+    std::string a70;
+    int score;
+    std::initializer_list<int> yes;
+    std::string slot2;
+  };
+  const std::string reports =
+      " reports being moody quarrelsome, uncooperative, inefficient forgetful, mentally sluggish "
+      "and depressed";
+  const Case cases[] = {
+      {"1", 0, {}, " does not report any behavioral symptoms of a thiamine deficiency."},
+      {"1", 0, {78}, " does not report the primary behavioral symptom of thiamine deficiency."},
+      {"2",
+       3,
+       {},
+       " does not report the primary behavioral symptom supporting a thiamine deficiency even "
+       "though she reported some schizophrenic or depressive tendencies."},
+      {"2", 4, {71, 72}, ""},
+      {"3",
+       0,
+       {},
+       reports + " more than 10 percent and no more than 50 percent of the time.  This is a good "
+                 "behavioral indicator of thiamine deficiency."},
+      {"4",
+       5,
+       {71},
+       reports + " more than 50 percent, but no more than 90 percent of the time.  This is a "
+                 "strong behavioral indicator of thiamine deficiency."},
+      {"5",
+       0,
+       {},
+       reports + " more than 90 percent of the time.  This is a very strong behavioral indicator "
+                 "of thiamine deficiency."},
+      {"3.5", 0, {}, reports},
+  };
+  for (const Case& c : cases) {
+    Fixture f = thiamineFixture(c.a70, c.yes);
+    std::vector<std::string> lines = thiamineGroup(f.person, c.score, f.table);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "*THIAMINE (B1):  Ann" + c.slot2) << c.a70 << " P=" << c.score;
+    EXPECT_EQ(lines[4], "");
+  }
+}
+
+TEST(ThiamineGroup, IndicatorLists) {
+  struct Case {
+    int score;
+    std::initializer_list<int> yes;
+    std::map<int, std::string> pulses;
+    std::string slot3, slot4;
+  };
+  const std::string physiological = "The physiological indicators of thiamine deficiency were";
+  const std::string confirmed =
+      "The thiamine deficiency indicated in the schizophrenia and depression section is confirmed "
+      "as follows:";
+  const Case cases[] = {
+      {0, {}, {}, "", ""},
+      {0, {78}, {}, "The only indication of thiamine deficiency was shingles.", ""},
+      {3, {78}, {}, confirmed + " shingles.", ""},
+      {0,
+       {72, 76, 79},
+       {},
+       physiological + " occasional palpitations of the heart, flatulence and lumbago.",
+       ""},
+      {0,
+       {76},
+       {{82, "9"}},
+       physiological + " flatulence and an unusually high heart rate after vigorous exercise.",
+       ""},
+      {4,
+       {71, 72},
+       {},
+       confirmed + " regular pain around the heart and occasional palpitations "
+                   "of the heart.",
+       ""},
+      {0,
+       {71, 72, 73, 74, 75, 76},
+       {},
+       physiological + " regular pain around the heart, occasional palpitations of the heart, "
+                       "regular experience of shortness of breath, frequent constipation,",
+       " frequent pain in the calves of her legs and flatulence."},
+      {0,
+       {71, 72, 73, 74, 77, 80},
+       {{81, "2"}},
+       physiological + " regular pain around the heart, occasional palpitations of the heart, "
+                       "regular experience of shortness of breath, frequent constipation,",
+       " sciatica, trifacial neuralgia and an unusually low heart rate at rest."},
+  };
+  for (const Case& c : cases) {
+    Fixture f = thiamineFixture("1", c.yes, c.pulses);
+    std::vector<std::string> lines = thiamineGroup(f.person, c.score, f.table);
+    EXPECT_EQ(lines[1], c.slot3);
+    EXPECT_EQ(lines[2], c.slot4);
+  }
+}
+
+TEST(ThiamineGroup, PulseIndicators) {
+  struct Case {
+    std::string a81, a82;
+    bool low, high;
+  };
+  const Case cases[] = {
+      {"1", "1", false, false}, {"2", "7", true, false},  {"3", "8", true, true},
+      {"4", "9", false, true},  {"9", "2", false, false},
+  };
+  for (const Case& c : cases) {
+    Fixture f = thiamineFixture("1", {}, {{81, c.a81}, {82, c.a82}});
+    std::vector<std::string> lines = thiamineGroup(f.person, 0, f.table);
+    EXPECT_EQ(lines[1].find("low heart rate") != std::string::npos, c.low) << c.a81;
+    EXPECT_EQ(lines[1].find("high heart rate") != std::string::npos, c.high) << c.a82;
+  }
+}
+
+TEST(ThiamineGroup, DoseThresholds) {
+  struct Case {
+    int indicators, score;
+    std::string dose;
+    float thiamine;
+  };
+  const std::string fifty = "Suggest 50 mg thiamine with each meal plus one 50 mg B complex daily.";
+  const std::string hundred =
+      "Suggest 100 mg thiamine with each meal plus one 50 mg B complex daily.";
+  const Case cases[] = {
+      {2, 0, "", 0},         {3, 0, fifty, 150}, {6, 2, fifty, 150}, {7, 0, hundred, 300},
+      {10, 1, hundred, 300}, {3, 3, "", 0},      {8, 5, "", 0},
+  };
+  for (const Case& c : cases) {
+    std::map<int, std::string> extra;
+    for (int k = 71; k < 71 + c.indicators; ++k) extra[k] = "Y";
+    Fixture f = thiamineFixture("1", {}, extra);
+    std::vector<std::string> lines = thiamineGroup(f.person, c.score, f.table);
+    EXPECT_EQ(lines[3], c.dose) << c.indicators << " P=" << c.score;
+    EXPECT_EQ(f.table.get(Amount::kThiamine), c.thiamine);
+    EXPECT_EQ(f.table.get(Amount::kBComplex), c.thiamine > 0 ? 50 : 0);
+  }
+}
+
+TEST(ThiamineGroup, StrongIndicatorWithSevenIndicators) {
+  Fixture f = thiamineFixture("4", {71, 72, 73, 74, 75, 76, 77});
+  f.table.set(Amount::kThiamine, 600);
+  std::vector<std::string> lines = thiamineGroup(f.person, 0, f.table);
+  EXPECT_NE(lines[0].find("strong behavioral indicator"), std::string::npos);
+  EXPECT_EQ(lines[1].back(), ',');
+  EXPECT_EQ(lines[2], " frequent pain in the calves of her legs, flatulence and sciatica.");
+  EXPECT_EQ(lines[3], "Suggest 100 mg thiamine with each meal plus one 50 mg B complex daily.");
+  EXPECT_EQ(f.table.get(Amount::kThiamine), 600);
+}
+
+}  // namespace
+}  // namespace vt::assess2
