@@ -54,7 +54,7 @@ TEST(FrameRenderer, TypingOneCharacterCostsAFewBytes) {
   EXPECT_GT(first.size(), 2000u);
   s.print("J");
   std::string next = r.render(s);
-  EXPECT_LT(next.size(), 40u);
+  EXPECT_EQ(next, "J");  // the cursor already stands where the key goes
   EXPECT_NE(next.find('J'), std::string::npos);
   EXPECT_EQ(r.render(s), "");
 }

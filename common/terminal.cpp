@@ -61,24 +61,30 @@ void moveTo(std::string& out, int row, int col) {
 }  // namespace
 
 std::string FrameRenderer::render(const Screen& next) {
+  const bool full = !drawn_;
+  int changes = 0;
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 1; c <= kCols; ++c) changes += full || !(next.cell(r, c) == shown_[r - 1][c - 1]);
+  if (changes == 0 && shownRow_ == next.row() && shownCol_ == next.col()) return "";
   std::string out;
-  bool full = !drawn_;
-  if (full) out += "\x1b[0m\x1b[2J";
-  out += "\x1b[?25l";
-  const size_t prefix = out.size();
-  int curRow = -1, curCol = -1;  // where the terminal cursor is after the last cell sent
-  bool haveAttr = false;
-  Cell attr;
+  if (full) {
+    out += "\x1b[0m\x1b[2J";
+    haveAttr_ = false;
+  }
+  // Hiding the cursor avoids flicker while a larger part is drawn; a typed key needs no hiding.
+  const bool hide = changes > 4;
+  if (hide) out += "\x1b[?25l";
+  int curRow = full ? -1 : shownRow_, curCol = full ? -1 : shownCol_;
   for (int r = 1; r <= kRows; ++r) {
     for (int c = 1; c <= kCols; ++c) {
       const Cell& cell = next.cell(r, c);
       Cell& shown = shown_[r - 1][c - 1];
       if (!full && cell == shown) continue;
       if (curRow != r || curCol != c) moveTo(out, r, c);
-      if (!haveAttr || attr.fg != cell.fg || attr.bg != cell.bg) {
+      if (!haveAttr_ || attr_.fg != cell.fg || attr_.bg != cell.bg) {
         sgr(out, cell);
-        attr = cell;
-        haveAttr = true;
+        attr_ = cell;
+        haveAttr_ = true;
       }
       out += cell.ch;
       shown = cell;
@@ -88,10 +94,8 @@ std::string FrameRenderer::render(const Screen& next) {
       if (c == kCols) curRow = -1;
     }
   }
-  bool changed = out.size() > prefix;
-  if (!changed && drawn_ && shownRow_ == next.row() && shownCol_ == next.col()) return "";
   if (curRow != next.row() || curCol != next.col()) moveTo(out, next.row(), next.col());
-  out += "\x1b[?25h";
+  if (hide || full) out += "\x1b[?25h";
   shownRow_ = next.row();
   shownCol_ = next.col();
   drawn_ = true;

@@ -20,6 +20,8 @@ class FrameRenderer {
 
  private:
   bool drawn_ = false;
+  bool haveAttr_ = false;  // attr_ is the terminal's current colour state
+  Cell attr_;
   std::array<std::array<Cell, kCols>, kRows> shown_{};
   int shownRow_ = 0, shownCol_ = 0;
 };
