@@ -1,0 +1,60 @@
+// The supplement intake tables: the daily amounts a person takes beside the allowances, from
+// exact amounts (answer file A4) or from the ranges of the answer scales.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "allowances.h"
+
+namespace vt {
+
+class Run;
+
+inline constexpr int kSupplementItems = 30;
+
+// Boundaries and median of one answer of an answer scale.
+struct ScaleEntry {
+  const char* answer;
+  const char* boundaries;
+  const char* median;
+};
+
+// Items 1 to 30 after translation: the boundaries text (or the answer when it is not on its
+// scale) and the median (empty when not on the scale). Index 0 unused.
+struct TranslatedItems {
+  std::vector<std::string> boundaries = std::vector<std::string>(kSupplementItems + 1);
+  std::vector<std::string> medians = std::vector<std::string>(kSupplementItems + 1);
+};
+
+// Looks each item's answer up in its scale (vitamin D and A on scale D, vitamin E on scale E,
+// items 20 to 22 unchanged, the rest on scale G).
+TranslatedItems translateItems(const std::vector<std::string>& supplementItems);
+
+// The allowances of the person whose answers these are: age from item 22, sex from answer 3,
+// pregnancy from answer 40, nursing from answer 135.
+Allowances reporterAllowances(const std::vector<std::string>& answers,
+                              const std::vector<std::string>& supplementItems,
+                              const std::string& estrogen, const std::string& menopause);
+
+// The seventeen rows of each table, exactly as shown and printed.
+std::vector<std::string> exactRows(const std::vector<std::string>& supplementItems,
+                                   const Allowances& rda);
+std::vector<std::string> approximateRows(const TranslatedItems& items, const Allowances& rda);
+
+// `fieldText` right-aligned in a column of `width` (longer texts stand as they are).
+std::string column(const std::string& fieldText, size_t width);
+
+struct SupplementSection {
+  std::string name;
+  std::vector<std::string> answers;  // 1..135
+  std::string dataPrefix;
+  std::string stem;
+  int outputChoice = 1;
+};
+
+// Reads A5 (and A4 for exact amounts), computes the allowances and shows or prints the table.
+// Advances `pageNumber` when a printed exact table ends its page.
+void runSupplementSection(Run& run, const SupplementSection& section, int& pageNumber);
+
+}  // namespace vt
