@@ -1,0 +1,40 @@
+// The nutrient intake table: 26 rows of mean daily intake set beside the allowances, and the
+// share of calories obtained from fat.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "allowances.h"
+
+namespace vt::nutritab {
+
+inline constexpr int kComponents = 26;
+
+// meanIntake 1 to 26 (index 0 unused), as read from the L file.
+using MeanIntake = std::array<float, kComponents + 1>;
+
+// True when the identification number names a test: a number from 1 to 999999999 at its start,
+// or "S" followed by eight digits, and nothing in it that cannot stand in a file name.
+bool idNumberPossible(const std::string& idNumber);
+
+// Characters 1 to 8 of the identification number, a full stop and its last character.
+std::string nutritabStem(const std::string& idNumber);
+
+// Half away from zero.
+float roundAmount(float value);
+
+// Fat grams times 900 over calories; 0 when there are no calories.
+float fatShare(const MeanIntake& meanIntake);
+
+// The 26 printed rows: name, amount, unit, allowance and difference in columns ending at 14,
+// 26, 38, 50 and 62. Amounts are rounded to whole numbers except riboflavin, whose rounded
+// value is used only for its difference.
+std::vector<std::string> tableRows(const MeanIntake& meanIntake, const Allowances& allowances);
+
+inline constexpr const char* kTitle = "AVERAGE (MEAN) DAILY NUTRIENT INTAKE FROM FOOD FOR ";
+inline constexpr const char* kHeading =
+    "      NUTRIENT      AMOUNT        UNIT         RDA  AMOUNT-RDA";
+
+}  // namespace vt::nutritab

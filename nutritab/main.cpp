@@ -1,0 +1,7 @@
+#include "nutritab.h"
+#include "run.h"
+
+int main() {
+  return vt::runProgram({vt::ErrorHandling::kNone},
+                        [](vt::Run& run) { vt::nutritab::runNutritab(run); });
+}

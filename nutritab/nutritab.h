@@ -1,0 +1,11 @@
+// The dietary analysis print: reads the test's personal data and nutrient files and shows or
+// prints the intake table.
+#pragma once
+
+#include "run.h"
+
+namespace vt::nutritab {
+
+void runNutritab(Run& run);
+
+}  // namespace vt::nutritab
