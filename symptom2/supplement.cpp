@@ -1,0 +1,64 @@
+#include "supplement.h"
+
+#include "dos_error.h"
+#include "number_form.h"
+
+namespace vt {
+
+namespace {
+
+// Upper bounds of classes 2, 3, ...; an amount above the last bound takes the class after it.
+// `inclusive` says whether a bound belongs to the class below it.
+std::string classByBounds(const std::string& answer, const double* bounds, size_t count,
+                          const bool* inclusive) {
+  if (!hasLeadingNumber(answer)) return "";
+  const double a = leadingNumber(answer);
+  if (a < 0) return "";
+  if (a == 0) return "1";
+  for (size_t i = 0; i < count; ++i)
+    if (inclusive[i] ? a <= bounds[i] : a < bounds[i]) return std::to_string(i + 2);
+  return std::to_string(count + 2);
+}
+
+}  // namespace
+
+std::string supplementMode(const std::string& modeAnswer) {
+  // Compared as the one-or-two rule compares, in single precision.
+  return static_cast<float>(leadingNumber(modeAnswer)) == 1.0f ? kModeExact : kModeApproximate;
+}
+
+std::string exactAmountClass(const std::string& answer) {
+  static constexpr double kBounds[] = {10, 40, 70, 120, 200, 400, 900, 1500, 2500, 5000};
+  static constexpr bool kInclusive[] = {true, true, true, true, true, true, true, true, true, true};
+  return classByBounds(answer, kBounds, std::size(kBounds), kInclusive);
+}
+
+std::string largeUnitClass(const std::string& answer) {
+  static constexpr double kBounds[] = {500, 1000, 5000, 10000, 20000, 30000};
+  static constexpr bool kInclusive[] = {true, true, true, true, true, true};
+  return classByBounds(answer, kBounds, std::size(kBounds), kInclusive);
+}
+
+std::string smallUnitClass(const std::string& answer) {
+  // "Less than 50", "50 to 99", ... "800 to 1200", "More than 1200".
+  static constexpr double kBounds[] = {50, 100, 300, 500, 800, 1200};
+  static constexpr bool kInclusive[] = {false, false, false, false, false, true};
+  return classByBounds(answer, kBounds, std::size(kBounds), kInclusive);
+}
+
+std::string askExactAmount(QuestionEngine& engine, const std::string& prompt) {
+  engine.showChoices(ChoiceLines{});
+  engine.setPrompt(prompt);
+  engine.run().cls();
+  engine.setLine(5, kExactLine5);
+  engine.setLine(7, kExactLine7);
+  engine.ask();
+  return engine.currentAnswer();
+}
+
+std::string answerStem(const std::string& idNumber) {
+  if (!idNumberNamesFile(idNumber)) throw DosError(kErrBadFileName, idNumber);
+  return idNumber.substr(0, 8) + "." + (idNumber.size() > 8 ? idNumber.substr(8) : "");
+}
+
+}  // namespace vt

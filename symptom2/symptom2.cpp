@@ -1,0 +1,114 @@
+#include "symptom2.h"
+
+#include <string>
+#include <vector>
+
+#include "data_store.h"
+#include "engine.h"
+#include "number_form.h"
+#include "settings.h"
+#include "supplement.h"
+#include "symptom2_questions.h"
+
+namespace vt::symptom2 {
+
+namespace {
+
+constexpr int kFirstPosition = 51;
+constexpr int kLastPosition = 100;
+
+struct Supplements {
+  std::string mode;                  // the indicatr value, empty unless a mode was chosen
+  std::vector<std::string> exact{};  // the exact amounts as typed, when the mode is exact
+};
+
+// The mode screen, shown until the answer is 1 or 2; the answer itself is not stored.
+std::string askMode(QuestionEngine& engine) {
+  for (;;) {
+    engine.showChoices(modeScreenLines());
+    engine.setPrompt(kModePrompt);
+    engine.ask();
+    if (engine.check(Rule::kOneOrTwo)) return supplementMode(engine.currentAnswer());
+    engine.run().cls();
+  }
+}
+
+void askApproximate(QuestionEngine& engine) {
+  for (const Nutrient& n : nutrients()) engine.askQuestion(classQuestion(n));
+}
+
+// Exact amounts are never refused: the class goes to the answer position, or nothing when the
+// amount falls in no class, with the times of the answer.
+std::vector<std::string> askExact(QuestionEngine& engine) {
+  std::vector<std::string> exact;
+  for (const Nutrient& n : nutrients()) {
+    exact.push_back(askExactAmount(engine, n.prompt));
+    engine.setCurrentAnswer(exactAmountClass(exact.back()));
+    engine.store();
+  }
+  return exact;
+}
+
+Supplements askSupplements(QuestionEngine& engine) {
+  Supplements s;
+  engine.askQuestion(Question{kTakesSupplements, ChoiceLines{}, Rule::kYesOrNo, nullptr});
+  if (engine.currentAnswer() == "N") {
+    for (int p = 90; p <= kLastPosition; ++p) engine.storeValue("NA", 0, 0);
+    return s;
+  }
+  engine.askQuestion(Question{kCanStateAmounts, ChoiceLines{}, Rule::kYesOrNo, nullptr});
+  if (engine.currentAnswer() == "N") return s;  // 91 to 100 stay empty with times 0
+
+  s.mode = askMode(engine);
+  if (s.mode == kModeExact) {
+    s.exact = askExact(engine);
+  } else {
+    askApproximate(engine);
+  }
+  return s;
+}
+
+}  // namespace
+
+void runSymptom2(Run& run) {
+  const float start = run.clock();
+  colourSetUp(run, 7, 9);
+  const Xdisk xdisk = readXdisk(run);
+
+  std::string scratchPrefix;
+  if (xdisk.at(1) == 'F' || xdisk.at(1) == 'H') scratchPrefix = xdisk.dataPrefix();
+  showDiskPrompt(run, xdisk, prompts::kSymptom2Scratch);
+  const std::string idNumber = run.readValue(scratchPath(scratchPrefix, "SSN", "TEMPSTOR"));
+  run.readValue(scratchPath(scratchPrefix, "CHOICE", "TEMPSTOR"));
+  run.readValue(scratchPath(scratchPrefix, "xname", "tempstor"));
+  run.readValue(scratchPath(scratchPrefix, "sex", "tempstor"));
+
+  AnswerLists lists;
+  QuestionEngine engine(run, lists, Variant::kQuestionnaire, kFirstPosition - 1);
+  engine.askQuestions(symptomQuestions());
+  const Supplements supplements = askSupplements(engine);
+
+  run.cls();
+  ClosingRecord record;
+  record.elapsed = Run::elapsed(start, run.clock());
+  record.date = run.date();
+
+  run.writeValue(scratchPath(scratchPrefix, "indicatr", "tempstor"), supplements.mode);
+  if (supplements.mode == kModeExact)
+    run.writeLines(scratchPath(scratchPrefix, "suplemnt", "tempstor"), supplements.exact);
+
+  showDiskPrompt(run, xdisk, prompts::kBeforeAnswerFiles);
+  const std::string prefix = xdisk.dataPrefix();
+  const std::string stem = answerStem(idNumber);
+  run.writeLines(answerPath(prefix, stem, "A2"), answerLines(lists, kFirstPosition, kLastPosition));
+  run.writeLines(answerPath(prefix, stem, "B2"),
+                 timeLines(lists.answerTimes, kFirstPosition, kLastPosition));
+  run.writeLines(answerPath(prefix, stem, "C2"),
+                 timeLines(lists.confirmTimes, kFirstPosition, kLastPosition));
+  run.writeValue(answerPath(prefix, stem, "A5"), supplements.mode);
+  run.writeLines(answerPath(prefix, stem, "D2"), record.lines());
+
+  showDiskPrompt(run, xdisk, prompts::kSymptom2AfterAnswerFiles);
+}
+
+}  // namespace vt::symptom2

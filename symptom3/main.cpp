@@ -1,0 +1,8 @@
+// The third symptom program: the remaining supplements, the age and the last questions.
+#include "run.h"
+#include "symptom3.h"
+
+int main() {
+  return vt::runProgram({vt::ErrorHandling::kStandard},
+                        [](vt::Run& run) { vt::symptom3::runSymptom3(run); });
+}

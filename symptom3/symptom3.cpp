@@ -1,0 +1,114 @@
+#include "symptom3.h"
+
+#include <string>
+#include <vector>
+
+#include "data_store.h"
+#include "engine.h"
+#include "settings.h"
+#include "supplement.h"
+#include "symptom3_questions.h"
+
+namespace vt::symptom3 {
+
+namespace {
+
+constexpr int kFirstPosition = 101;
+constexpr int kLastPosition = 135;
+constexpr int kNursingPosition = 135;
+constexpr size_t kExactAmounts = 30;
+constexpr size_t kAmountsOfPart2 = 10;
+
+// The exact amounts of the second program, lines 1 to 10 of A4; empty when it left none.
+std::vector<std::string> earlierExactAmounts(Run& run, const std::string& scratchPrefix) {
+  std::vector<std::string> amounts;
+  const std::string name = scratchPath(scratchPrefix, "suplemnt", "tempstor");
+  if (run.fileExists(name))
+    for (const std::string& line : run.readLines(name)) amounts.push_back(valueOf(line));
+  amounts.resize(kAmountsOfPart2);
+  return amounts;
+}
+
+// Exact mode: every answer is taken; the position gets its class (the age as typed), or stays
+// empty when the amount falls in no class. Returns the amounts as typed.
+std::vector<std::string> askExact(QuestionEngine& engine) {
+  std::vector<std::string> amounts;
+  for (const SupplementQuestion& q : supplementQuestions()) {
+    amounts.push_back(askExactAmount(engine, q.question.prompt));
+    engine.setCurrentAnswer(exactAnswer(q.exact, amounts.back()));
+    engine.store();
+  }
+  return amounts;
+}
+
+void askAgeOnly(QuestionEngine& engine) {
+  for (int p = kFirstPosition; p < kAgePosition; ++p) engine.storeValue("NA", 0, 0);
+  engine.askQuestion(Question{kAgePrompt, ChoiceLines{}, Rule::kNoTest, nullptr});
+  for (int p = kAgePosition + 1; p <= 120; ++p) engine.storeValue("NA", 0, 0);
+}
+
+void askApproximate(QuestionEngine& engine) {
+  for (const SupplementQuestion& q : supplementQuestions()) engine.askQuestion(q.question);
+}
+
+}  // namespace
+
+void runSymptom3(Run& run) {
+  const float start = run.clock();
+  colourSetUp(run, 7, 9);
+  const Xdisk xdisk = readXdisk(run);
+
+  showDiskPrompt(run, xdisk, prompts::kSymptom3Scratch);
+  const std::string scratchPrefix = xdisk.dataPrefix();
+  const std::string mode = run.readValue(scratchPath(scratchPrefix, "indicatr", "tempstor"));
+  const std::string choice = run.readValue(scratchPath(scratchPrefix, "choice", "tempstor"));
+  const std::string idNumber = run.readValue(scratchPath(scratchPrefix, "SSN", "TEMPSTOR"));
+  run.readValue(scratchPath(scratchPrefix, "xname", "tempstor"));
+  const std::string sex = run.readValue(scratchPath(scratchPrefix, "sex", "tempstor"));
+  std::vector<std::string> exactAmounts;
+  if (mode == kModeExact) exactAmounts = earlierExactAmounts(run, scratchPrefix);
+
+  AnswerLists lists;
+  QuestionEngine engine(run, lists, Variant::kQuestionnaire, kFirstPosition - 1);
+  if (mode == kModeExact) {
+    for (const std::string& amount : askExact(engine)) exactAmounts.push_back(amount);
+  } else if (mode.empty()) {
+    askAgeOnly(engine);
+  } else {
+    askApproximate(engine);
+  }
+  engine.askQuestions(lastQuestions(sex));
+
+  ClosingRecord record;
+  if (choice == "1" || choice == "2") {
+    run.cls();
+    run.printLine(
+        choice == "2"
+            ? "Thank you very much.  The questionnaire is finished."
+            : "Thank you very much.  Please wait for the nutrition intake questionnaire.");
+    record.elapsed = Run::elapsed(start, run.clock());
+  }
+  record.date = run.date();
+
+  showDiskPrompt(run, xdisk, prompts::kBeforeAnswerFiles);
+  const std::string prefix = xdisk.dataPrefix();
+  const std::string stem = answerStem(idNumber);
+  run.writeLines(answerPath(prefix, stem, "A3"), answerLines(lists, kFirstPosition, kLastPosition));
+  run.writeLines(answerPath(prefix, stem, "B3"),
+                 timeLines(lists.answerTimes, kFirstPosition, kLastPosition));
+  run.writeLines(answerPath(prefix, stem, "C3"),
+                 timeLines(lists.confirmTimes, kFirstPosition, kLastPosition));
+  if (mode == kModeExact) {
+    exactAmounts.resize(kExactAmounts);
+    run.writeLines(answerPath(prefix, stem, "A4"), exactAmounts);
+  }
+  run.writeLines(answerPath(prefix, stem, "D3"), record.lines());
+
+  showDiskPrompt(run, xdisk, prompts::kAfterAnswerFiles);
+  run.writeValue(scratchPath(xdisk.programPrefix(), "age", "tempstor"),
+                 lists.answers[kAgePosition]);
+  run.writeValue(scratchPath(xdisk.programPrefix(), "nursing", "tempstor"),
+                 lists.answers[kNursingPosition]);
+}
+
+}  // namespace vt::symptom3
