@@ -6,11 +6,8 @@ namespace vt::assess2 {
 
 namespace {
 
-// Sentence slots 1 to 25, empty at the start of every group.
-struct Slots {
-  std::array<std::string, 26> s;
-  std::string& operator[](int k) { return s[static_cast<size_t>(k)]; }
-};
+// Every group starts with empty slots.
+using Slots = analysis::SentenceSlots;
 
 const std::string kChromiumEnd = " indicate a possible chromium deficiency.";
 

@@ -6,16 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "analysis_types.h"
+#include "analysis.h"
 
 namespace vt::assess2 {
 
-// What every group reads: the answers, the person's name (position 1) and pronoun forms.
-struct Person {
-  const Answers& answers;
-  std::string name;
-  Pronouns pronouns;
-};
+using analysis::Amount;
+using analysis::Answers;
+using analysis::Person;
+using analysis::Pronouns;
+using analysis::SupplementTable;
 
 // Iodine: 2 lines.
 std::vector<std::string> iodineGroup(const Person& person);

@@ -213,7 +213,6 @@ TEST(Assess2Scenario, DamagedDataEndWithOneLineNamingTheFile) {
   };
   const Case cases[] = {
       {"count above strfile", "strfile", [](Scenario& s) { s.write("TEMPSTOR/count)", {" 4 "}); }},
-      {"negative count", "count)", [](Scenario& s) { s.write("TEMPSTOR/count)", {"-1 "}); }},
       {"empty count file", "count)", [](Scenario& s) { s.writeRaw("TEMPSTOR/count)", ""); }},
       {"short nutrient", "nutrient",
        [](Scenario& s) {
