@@ -198,8 +198,9 @@ std::vector<std::string> bComplexGroup(const Person& person, int score, Suppleme
 
   // Every dose sentence goes on the same way after its opening.
   const std::string doseEnd =
-      " plus one potent B complex tablet (50 mg of most B vitamins) once a day.  Nicotinic acid "
-      "causes flushing of the skin; niacinamide does not.";
+      " together with one potent B complex tablet (50 mg of most B vitamins) once a day.  "
+      "Nicotinic "
+      "acid causes flushing of the skin; niacinamide does not.";
   auto dose = [&](const std::string& opening, float thiamineAndNiacin) {
     slot[3] = opening + doseEnd;
     table.raise(Amount::kThiamine, thiamineAndNiacin);
