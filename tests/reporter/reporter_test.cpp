@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scenario.h"
+
+namespace {
+
+using vt::testing::RunResult;
+using vt::testing::Scenario;
+
+const std::string kStem = "VANTDATA/12345678.9";
+const std::string kManyKeys(80, ' ');
+
+std::string pad(const std::string& text, size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+// The printer file as lines, and split into pages at the form-feed lines.
+std::vector<std::string> splitLines(const std::string& raw) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start < raw.size()) {
+    size_t end = raw.find("\r\n", start);
+    if (end == std::string::npos) end = raw.size();
+    out.push_back(raw.substr(start, end - start));
+    start = end + 2;
+  }
+  return out;
+}
+std::vector<std::vector<std::string>> pages(const std::string& raw) {
+  std::vector<std::vector<std::string>> out(1);
+  for (const std::string& line : splitLines(raw)) {
+    out.back().push_back(line);
+    if (line == "\f") out.emplace_back();
+  }
+  if (out.back().empty()) out.pop_back();
+  return out;
+}
+
+// A finished symptom test of a man of 30 who takes supplements, with the analysis results.
+struct ReporterTest : ::testing::Test {
+  Scenario s;
+  std::vector<std::string> answers = std::vector<std::string>(136, "1");
+  std::vector<std::string> a4 = std::vector<std::string>(30, "0");
+  std::vector<std::string> nutrient = std::vector<std::string>(25, " 0 ");
+  std::vector<std::string> strfile = {
+      "*VITAMIN C:  JOHN DOE does not indicate a vitamin C deficiency.", "",
+      "*ALCOHOL:  JOHN DOE does not drink alcohol."};
+
+  ReporterTest() {
+    answers[1] = "JOHN DOE";
+    answers[3] = "M";
+    answers[40] = "NA";
+    answers[89] = "Y";
+    answers[112] = "30";  // item 22, the age
+    answers[135] = "N";
+    a4[9] = "500";  // item 10, calcium
+    a4[21] = "30";
+    nutrient[9] = " 600 ";  // betaine HCL
+    nutrient[15] = " 1000 ";
+    s.write("TEMPSTOR/xprntcod", {"1"});
+    s.write("TEMPSTOR/SSN", {"123456789"});
+    s.write("TEMPSTOR/estrogen", {"NA"});
+    s.write("TEMPSTOR/menopaus", {""});
+  }
+
+  void exactMode() { s.write(kStem + "A5", {"1"}); }
+  void approximateMode() { s.write(kStem + "A5", {"0"}); }
+
+  RunResult run(const std::string& keys = kManyKeys) {
+    s.write(kStem + "A1", {answers.begin() + 1, answers.begin() + 51});
+    s.write(kStem + "A2", {answers.begin() + 51, answers.begin() + 101});
+    s.write(kStem + "A3", {answers.begin() + 101, answers.end()});
+    s.write(kStem + "D3", {" 12.5 ", "", "", "", "03-25-1992"});
+    if (!s.exists(kStem + "A4")) s.write(kStem + "A4", a4);
+    s.write("TEMPSTOR/count", {" " + std::to_string(strfile.size()) + " "});
+    s.write("TEMPSTOR/strfile", strfile);
+    s.write("TEMPSTOR/nutrient", nutrient);
+    return s.run("reporter", keys);
+  }
+};
+
+const std::string kCalciumRow = "       CALCIUM" + std::string(9, ' ') + "500" + "  MILLIGRAMS" +
+                                std::string(8, ' ') + " 800" + std::string(8, ' ') + "-300";
+
+TEST_F(ReporterTest, ExactTableOnTheScreen) {
+  exactMode();
+  RunResult r = run();
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  int table = r.find("FOOD SUPPLEMENTS REPORTED TAKEN BY JOHN DOE");
+  ASSERT_GE(table, 0);
+  const auto& screen = r.screens[static_cast<size_t>(table)];
+  // Heading, rows, an empty line and the prompt: the five empty lines scroll away.
+  EXPECT_EQ(screen.at(1), "                  FOOD SUPPLEMENTS REPORTED TAKEN BY JOHN DOE");
+  EXPECT_EQ(screen.at(3), "      NUTRIENT      AMOUNT        UNIT         RDA  AMOUNT-RDA");
+  EXPECT_EQ(screen.at(5), kCalciumRow);
+  EXPECT_EQ(screen.at(6), "          IRON" + pad("0", 12) + pad("MILLIGRAMS", 12) + pad(" 10", 12) +
+                              pad("-10", 12));
+  EXPECT_EQ(screen.at(13), "      THIAMINE" + pad("0", 12) + pad("MILLIGRAMS", 12) +
+                               pad(" 1.4", 12) + pad("-1.4", 12));
+  EXPECT_EQ(screen.at(21),
+            "     VITAMIN E" + pad("0", 12) + pad("IU", 12) + pad(" 10", 12) + pad("-10", 12));
+  EXPECT_EQ(screen.at(20),
+            "     VITAMIN D" + pad("0", 12) + pad("UNITS", 12) + pad(" 200", 12) + pad("-200", 12));
+  const auto& notes = r.screens[static_cast<size_t>(table + 1)];
+  EXPECT_EQ(notes.at(3),
+            "        The above Recommended Daily Allowances (RDA) figures are either RDA");
+  EXPECT_EQ(notes.at(7), "Press any key to continue.");
+  EXPECT_EQ(screen.at(23), "Press any key to continue.");
+}
+
+TEST_F(ReporterTest, ExactTablePrintedThenTextAndRecommendationPages) {
+  exactMode();
+  s.write("TEMPSTOR/xprntcod", {"2"});
+  RunResult r = run("");  // printing needs no key on a hard-disk installation
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  auto p = pages(s.printed());
+  ASSERT_EQ(p.size(), 3u);
+
+  std::vector<std::string> table = p[0];
+  ASSERT_EQ(table.size(), 9u + 17 + 3 + 3 + 26 + 4);
+  EXPECT_EQ(table[5], "                  FOOD SUPPLEMENTS REPORTED TAKEN BY JOHN DOE");
+  EXPECT_EQ(table[9], "  " + kCalciumRow.substr(2));
+  EXPECT_EQ(table[9], kCalciumRow);
+  EXPECT_EQ(table[29],
+            "        The above Recommended Daily Allowances (RDA) figures are either RDA");
+  EXPECT_EQ(table[table.size() - 2], std::string(35, ' ') + " 1");
+
+  std::vector<std::string> text = p[1];
+  EXPECT_EQ(text[3], std::string(29, ' ') + "VANTIRO (TM)");
+  EXPECT_EQ(text[8], "         *VITAMIN C:  JOHN DOE does not indicate a vitamin C deficiency.");
+  EXPECT_EQ(text[9], "        ");
+  EXPECT_EQ(text[10], "        *ALCOHOL:  JOHN DOE does not drink alcohol.");
+  EXPECT_EQ(text[text.size() - 2], std::string(35, ' ') + " 1");  // numbered on its own
+  EXPECT_EQ(text.size(), 8u + 52 + 4);
+
+  std::vector<std::string> rec = p[2];
+  ASSERT_EQ(rec.size(), 5u + 25 + 3 + 10 + 16 + 4);
+  EXPECT_EQ(rec[5], "03-25-1992");
+  EXPECT_EQ(rec[7], "              DAILY SUPPLEMENT RECOMMENDATIONS FOR JOHN DOE");
+  EXPECT_EQ(rec[12], pad("Vitamin C", 20) + pad(" 1000", 20) + pad("Milligrams", 24));
+  EXPECT_EQ(rec[33], "          The suggested intake of betaine hydrochloride is based upon an");
+  EXPECT_EQ(rec[rec.size() - 2], std::string(35, ' ') + " 2");
+}
+
+TEST_F(ReporterTest, ApproximateTable) {
+  approximateMode();
+  answers[100] = "3";   // calcium
+  answers[101] = "NA";  // magnesium skipped
+  answers[107] = "1";   // vitamin D: don't remember
+  answers[108] = "8";   // vitamin E: the top class
+  answers[109] = "3";   // vitamin A, on the unit scale of vitamin D
+  RunResult r = run();
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  // The table goes below the start screen without a clear, so its heading scrolls away.
+  int table = r.find("     CALCIUM");
+  ASSERT_GE(table, 0);
+  const auto& screen = r.screens[static_cast<size_t>(table)];
+  auto row = [](const std::string& name, const std::string& bounds, const std::string& median,
+                const std::string& unit, const std::string& rda, const std::string& diff) {
+    return "  " + name + pad(bounds, 16) + pad(median, 11) + pad(unit, 15) + pad(rda, 6) +
+           pad(diff, 12);
+  };
+  const std::string text = screen.text();
+  EXPECT_NE(text.find(row("     CALCIUM", "11 and 40", "25", "MILLIGRAMS", " 800", "-775")),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(row("   MAGNESIUM", "NA", "", "MILLIGRAMS", " 350", "-350")),
+            std::string::npos);
+  EXPECT_NE(text.find(row("   VITAMIN A", "501 and 1000", "750", "UNITS", " 5000", "-4250")),
+            std::string::npos);
+  EXPECT_NE(text.find(row("   VITAMIN D", "Don't remember", "0", "UNITS", " 200", "-200")),
+            std::string::npos);
+  EXPECT_NE(text.find(row("   VITAMIN E", "More than 1200", "1200", "IU", " 10", " 1190")),
+            std::string::npos);
+  EXPECT_NE(text.find(row("        IRON", "0", "0", "MILLIGRAMS", " 10", "-10")),
+            std::string::npos);
+  EXPECT_TRUE(r.screens[static_cast<size_t>(table + 1)].contains("Press any key to resume."));
+}
+
+TEST_F(ReporterTest, ApproximateTablePrintedHasNoFooterOfItsOwn) {
+  approximateMode();
+  s.write("TEMPSTOR/xprntcod", {"2"});
+  nutrient[9] = " 0 ";
+  RunResult r = run("");
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  auto p = pages(s.printed());
+  ASSERT_EQ(p.size(), 2u);
+  // The table, its notes and 32 empty lines run straight into the text's heading block.
+  EXPECT_EQ(p[0][5], "         APPROXIMATE FOOD SUPPLEMENTS TAKEN BY JOHN DOE");
+  EXPECT_EQ(p[0][8], "      NUTRIENT    LOW AND HIGH     MEDIAN        UNIT      RDA  MEDIAN-RDA");
+  EXPECT_EQ(p[0][10 + 17 + 3 + 3 + 32 + 3], std::string(29, ' ') + "VANTIRO (TM)");
+  EXPECT_EQ(p[0].back(), "\f");
+  EXPECT_EQ(p[0][p[0].size() - 2], std::string(35, ' ') + " 1");
+  // Without betaine HCL ten empty lines keep the footer in place.
+  ASSERT_EQ(p[1].size(), 5u + 25 + 3 + 10 + 16 + 4);
+  EXPECT_EQ(p[1][34], "");
+  EXPECT_EQ(p[1][p[1].size() - 2], std::string(35, ' ') + " 1");
+}
+
+TEST_F(ReporterTest, SavedReportFiles) {
+  answers[89] = "N";  // no supplement section: A4 and A5 are not needed
+  nutrient[2] = " 250 ";
+  nutrient[23] = " 15 ";
+  RunResult r = run();
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  EXPECT_EQ(r.find("FOOD SUPPLEMENTS"), -1);
+  EXPECT_EQ(s.read(kStem + "P1"),
+            (std::vector<std::string>{" *VITAMIN C:  JOHN DOE does not indicate a vitamin C "
+                                      "deficiency.",
+                                      "", "*ALCOHOL:  JOHN DOE does not drink alcohol.", "  "}));
+  EXPECT_EQ(s.read(kStem + "P3"), (std::vector<std::string>{" 4 "}));
+  std::vector<std::string> p2 = s.read(kStem + "P2");
+  ASSERT_EQ(p2.size(), 22u);
+  EXPECT_EQ(p2[0], "03-25-1992");
+  EXPECT_EQ(p2[4], "            NUTRIENT              AMOUNT                    UNIT");
+  EXPECT_EQ(p2[21], pad("Magnesium", 20) + pad(" 250", 20) + pad("Milligrams", 24));
+  std::vector<std::string> p4 = s.read(kStem + "P4");
+  std::vector<std::string> expected(18, " 0 ");
+  expected[1] = " 1000 ";  // vitamin C
+  expected[15] = " 250 ";  // magnesium
+  expected[17] = " 600 ";  // betaine HCL; zinc (15) is not saved
+  EXPECT_EQ(p4, expected);
+  EXPECT_EQ(r.last().at(5),
+            "    Thank you!  That ends the nutrition deficiency portion of VANTIRO.");
+}
+
+// Each source line of 60 characters becomes one organised line, and the end adds one more.
+std::vector<std::string> textOfLines(int organisedCount) {
+  std::vector<std::string> source;
+  for (int i = 1; i < organisedCount; ++i) {
+    std::string tag = std::to_string(i);
+    source.push_back("L" + tag + std::string(59 - tag.size(), 'x'));
+  }
+  return source;
+}
+
+TEST_F(ReporterTest, ScreenPagesOfTwentyLines) {
+  answers[89] = "N";
+  for (int count : {40, 41}) {
+    SCOPED_TRACE(count);
+    strfile = textOfLines(count);
+    RunResult r = run();
+    ASSERT_EQ(r.status, 0) << r.errorOutput;
+    int first = r.find(" L1x");
+    ASSERT_GE(first, 0);
+    const auto& page1 = r.screens[static_cast<size_t>(first)];
+    EXPECT_EQ(page1.at(1), "");
+    EXPECT_EQ(page1.at(2).substr(0, 4), " L1x");
+    EXPECT_EQ(page1.at(21).substr(0, 5), " L20x");
+    EXPECT_EQ(page1.at(23), "Press any key to continue.");
+    const auto& page2 = r.screens[static_cast<size_t>(first + 1)];
+    EXPECT_EQ(page2.at(1).substr(0, 5), " L21x");
+    EXPECT_EQ(page2.at(20), count == 40 ? "" : " L40" + std::string(57, 'x'));
+    EXPECT_EQ(page2.at(22), "Press any key to continue.");
+    const auto& page3 = r.screens[static_cast<size_t>(first + 2)];
+    if (count == 40) {
+      EXPECT_EQ(page3.at(1), "");
+      EXPECT_EQ(page3.at(2), "Press any key to continue.");
+    } else {
+      EXPECT_EQ(page3.at(1), "");  // line 41 holds one blank
+      EXPECT_EQ(page3.at(3), "Press any key to continue.");
+    }
+    EXPECT_TRUE(r.screens[static_cast<size_t>(first + 3)].contains("DAILY SUPPLEMENT"));
+  }
+}
+
+TEST_F(ReporterTest, PrintedTextBreaksPagesAfterLine51ThenEvery54) {
+  answers[89] = "N";
+  s.write("TEMPSTOR/xprntcod", {"2"});
+  // Each source line splits at its blank into two organised lines: A<i> and B<i>.
+  strfile.clear();
+  auto half = [](char letter, int i) {
+    std::string tag = letter + std::to_string(i);
+    return tag + std::string(59 - tag.size(), 'x');
+  };
+  for (int i = 1; i <= 60; ++i) strfile.push_back(half('A', i) + " " + half('B', i));
+  RunResult r = run("");
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  auto p = pages(s.printed());
+  ASSERT_EQ(p.size(), 4u);
+  const std::string margin(8, ' ');
+  EXPECT_EQ(p[0][8], margin + " " + half('A', 1) + " ");
+  EXPECT_EQ(p[0][8 + 50], margin + " " + half('A', 26) + " ");
+  EXPECT_EQ(p[0].size(), 8u + 51 + 4);
+  EXPECT_EQ(p[0][p[0].size() - 2], std::string(35, ' ') + " 1");
+  EXPECT_EQ(p[1][5], margin + " " + half('B', 26));
+  EXPECT_EQ(p[1].size(), 5u + 54 + 4);
+  EXPECT_EQ(p[1][p[1].size() - 2], std::string(35, ' ') + " 2");
+  // Lines 106 to 121 (the last holds one blank), padded to the page end.
+  EXPECT_EQ(p[2][5], margin + " " + half('B', 53));
+  EXPECT_EQ(p[2][20], margin + " ");
+  EXPECT_EQ(p[2].size(), 5u + 16 + (52 - 15) + 4);
+  EXPECT_EQ(p[2][p[2].size() - 2], std::string(35, ' ') + " 3");
+  EXPECT_EQ(s.read(kStem + "P3"), (std::vector<std::string>{" 121 "}));
+  EXPECT_EQ(p[3][p[3].size() - 2], std::string(35, ' ') + " 1");
+}
+
+TEST_F(ReporterTest, ShortOrMissingSupplementFilesEndWithTheErrorReport) {
+  exactMode();
+  a4.resize(29);
+  RunResult r = run();
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.errorOutput.find("12345678.9A4"), std::string::npos) << r.errorOutput;
+  EXPECT_FALSE(s.exists(kStem + "P1"));
+
+  s.remove(kStem + "A5");
+  r = run();
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.errorOutput.find("12345678.9A5"), std::string::npos) << r.errorOutput;
+}
+
+TEST_F(ReporterTest, FloppyInstallationPrompts) {
+  s.write("xdisk", {"F 1AB"});
+  s.env["VANTIRO_DRIVE_A"] = s.dir();
+  s.env["VANTIRO_DRIVE_B"] = s.dir();
+  answers[89] = "N";
+  RunResult r = run();
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  std::vector<std::string> prompts;
+  for (const auto& screen : r.screens)
+    if (screen.kind == "key" && screen.at(9) == "    Press any key to continue.")
+      prompts.push_back(screen.at(8));
+  EXPECT_EQ(prompts, (std::vector<std::string>{
+                         "    Replace your PROGRAM 1 disk in drive A.",
+                         "    Place your data disk in drive B.",
+                         "    Replace your PROGRAM 1 disk in drive A.",
+                         "    Replace your data disk in drive B.",
+                     }));
+}
+
+}  // namespace
