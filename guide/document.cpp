@@ -34,7 +34,7 @@ const std::array<std::string, kDocumentLines> documentLines = {
     "folders TEMPSTOR and VANTDATA, and tells you where it put them.",
     "",
     "     The menu of vantiro offers these choices; type the number shown beside",
-    "a choice to pick it:",
+    "a choice and press return to pick it:",
     "          take a new test;",
     "          continue an earlier food intake;",
     "          review an earlier test, on the screen or printed;",
