@@ -122,7 +122,6 @@ TEST_F(ReporterTest, ExactTablePrintedThenTextAndRecommendationPages) {
   std::vector<std::string> table = p[0];
   ASSERT_EQ(table.size(), 9u + 17 + 3 + 3 + 26 + 4);
   EXPECT_EQ(table[5], "                  FOOD SUPPLEMENTS REPORTED TAKEN BY JOHN DOE");
-  EXPECT_EQ(table[9], "  " + kCalciumRow.substr(2));
   EXPECT_EQ(table[9], kCalciumRow);
   EXPECT_EQ(table[29],
             "        The above Recommended Daily Allowances (RDA) figures are either RDA");
@@ -197,6 +196,19 @@ TEST_F(ReporterTest, ApproximateTablePrintedHasNoFooterOfItsOwn) {
   // Without betaine HCL ten empty lines keep the footer in place.
   ASSERT_EQ(p[1].size(), 5u + 25 + 3 + 10 + 16 + 4);
   EXPECT_EQ(p[1][34], "");
+  EXPECT_EQ(p[1][p[1].size() - 2], std::string(35, ' ') + " 1");
+}
+
+TEST_F(ReporterTest, EmptySupplementModeGivesNoTable) {
+  s.write(kStem + "A5", {""});
+  s.write("TEMPSTOR/xprntcod", {"2"});
+  nutrient[9] = " 1 ";  // betaine HCL of exactly 1: neither the notes nor their empty lines
+  RunResult r = run("");
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  auto p = pages(s.printed());
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0][3], std::string(29, ' ') + "VANTIRO (TM)");
+  EXPECT_EQ(p[1].size(), 5u + 25 + 3 + 16 + 4);
   EXPECT_EQ(p[1][p[1].size() - 2], std::string(35, ' ') + " 1");
 }
 
