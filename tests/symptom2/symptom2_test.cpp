@@ -11,11 +11,19 @@ using vt::testing::answered;
 using vt::testing::answeredAll;
 using vt::testing::RunResult;
 using vt::testing::Scenario;
+using vt::testing::symptom2QuestionKeys;
 
 constexpr const char* kStem = "VANTDATA/12345678.9";
 
 std::string file(const std::string& suffix) {
   return std::string(kStem) + suffix;
+}
+
+// Snapshots whose screen holds the text.
+int countScreens(const RunResult& r, const std::string& text) {
+  int n = 0;
+  for (int i = r.find(text); i >= 0; i = r.find(text, i + 1)) ++n;
+  return n;
 }
 
 // A scenario where symptom1 has just run for a man.
@@ -27,18 +35,216 @@ struct Symptom2Scenario : ::testing::Test {
     EXPECT_EQ(r.status, 0) << r.errorOutput;
     return r;
   }
-  std::vector<std::string> a2() { return s.read(file("A2")); }
+  // A2 positions first..last.
+  std::vector<std::string> a2(int first, int last) {
+    std::vector<std::string> all = s.read(file("A2"));
+    EXPECT_EQ(all.size(), 50u);
+    all.resize(50);
+    return {all.begin() + (first - 51), all.begin() + (last - 50)};
+  }
 };
 
+const std::string kYes = answered("Y");
+
 TEST_F(Symptom2Scenario, NoSupplementsGivesNotApplicableAndAnEmptyMode) {
-  RunResult r = run(vt::testing::symptom2QuestionKeys() + answered("N"));
+  run(symptom2QuestionKeys() + answered("N"));
   std::vector<std::string> expected = vt::testing::symptom2DefaultAnswers();
   expected.push_back("N");
   for (int p = 90; p <= 100; ++p) expected.push_back("NA");
-  EXPECT_EQ(a2(), expected);
+  EXPECT_EQ(s.read(file("A2")), expected);
   EXPECT_EQ(s.read(file("A5")), std::vector<std::string>{""});
   EXPECT_EQ(s.read("TEMPSTOR/indicatr"), std::vector<std::string>{""});
   EXPECT_FALSE(s.exists("TEMPSTOR/suplemnt"));
+
+  // 37 questions asked, each timed twice by two clock readings of 0.5 s; skipped ones are 0.
+  std::vector<std::string> times = s.read(file("B2"));
+  ASSERT_EQ(times.size(), 50u);
+  for (int p = 51; p <= 100; ++p) {
+    bool asked = p != 53 && p != 54 && p < 90;
+    EXPECT_EQ(times[static_cast<size_t>(p - 51)], asked ? " .5 " : " 0 ") << p;
+  }
+  EXPECT_EQ(s.read(file("C2")), times);
+  // From the first clock reading to the closing: 1 + 4 * 37 readings later.
+  EXPECT_EQ(s.read(file("D2")), (std::vector<std::string>{" 74.5 ", "", "", "", "03-25-1992"}));
+}
+
+TEST_F(Symptom2Scenario, ChillsSkips) {
+  struct Case {
+    std::vector<std::string> keys;
+    std::vector<std::string> stored;  // 52 to 54
+  };
+  const Case cases[] = {
+      {{"N"}, {"N", "NA", "NA"}},
+      {{"n"}, {"N", "NA", "NA"}},
+      {{"Y", "N"}, {"Y", "N", "NA"}},
+      {{"Y", "Y", "4"}, {"Y", "Y", "4"}},
+  };
+  for (const Case& c : cases) {
+    Scenario fresh;
+    vt::testing::writeSymptom1Scratch(fresh, "123456789", "M", "2");
+    RunResult r = fresh.run("symptom2", symptom2QuestionKeys(c.keys) + answered("N"));
+    ASSERT_EQ(r.status, 0) << r.errorOutput;
+    std::vector<std::string> a2 = fresh.read(file("A2"));
+    ASSERT_EQ(a2.size(), 50u);
+    EXPECT_EQ(std::vector<std::string>(a2.begin() + 1, a2.begin() + 4), c.stored) << c.keys[0];
+    EXPECT_EQ(r.find("Are your chills generally") >= 0, c.stored[1] != "NA");
+    EXPECT_EQ(r.find("At what time of day") >= 0, c.stored[2] != "NA");
+  }
+}
+
+TEST_F(Symptom2Scenario, MealCountsFromZeroToNineHundredNinetyNine) {
+  // -1, a word and 1000 are refused with the hint; 00 passes and is stored as typed.
+  RunResult r = run(symptom2QuestionKeys({"N"}, {"-1", "none", "1000", "00"}) + answered("N"));
+  EXPECT_EQ(countScreens(r,
+                         "When the question appears again, type a number from 0 to 999 and "
+                         "press return."),
+            3);
+  EXPECT_EQ(a2(87, 88), (std::vector<std::string>{"00", "0"}));
+
+  // The four-blank run carries "press return." to the next row.
+  int meals = r.find("How many meals do you eat per day?");
+  ASSERT_GE(meals, 0);
+  EXPECT_EQ(r.screens[static_cast<size_t>(meals)].at(16),
+            "How many meals do you eat per day?  Don't count snacks.  Type the number and");
+  EXPECT_EQ(r.screens[static_cast<size_t>(meals)].at(17), "press return.");
+}
+
+TEST_F(Symptom2Scenario, AmountsThatCannotBeStatedLeaveTheSupplementPositionsEmpty) {
+  run(symptom2QuestionKeys() + kYes + answered("N"));
+  EXPECT_EQ(a2(89, 91), (std::vector<std::string>{"Y", "N", ""}));
+  EXPECT_EQ(a2(91, 100), std::vector<std::string>(10, ""));
+  std::vector<std::string> times = s.read(file("B2"));
+  ASSERT_EQ(times.size(), 50u);
+  EXPECT_EQ(std::vector<std::string>(times.begin() + 40, times.end()),
+            std::vector<std::string>(10, " 0 "));
+  EXPECT_EQ(s.read(file("A5")), std::vector<std::string>{""});
+  EXPECT_EQ(s.read("TEMPSTOR/indicatr"), std::vector<std::string>{""});
+  EXPECT_FALSE(s.exists("TEMPSTOR/suplemnt"));
+}
+
+TEST_F(Symptom2Scenario, ApproximateAmountsAfterTheModeScreenRefusesThreeAndZero) {
+  // Mode 3 and 0 refused; 2 chosen; a class 13 refused; ten classes stored as typed.
+  std::string keys = symptom2QuestionKeys() + kYes + kYes;
+  keys += answeredAll({"3", "0", "2"});
+  keys += answeredAll({"13", "1", "2", "3", "4", "5", "6", "7", "8", "9", "12"});
+  RunResult r = run(keys);
+
+  EXPECT_EQ(countScreens(r,
+                         "When the question appears again, type either a one or a two and "
+                         "press return."),
+            2);
+  int mode = r.find("Which would you prefer?");
+  ASSERT_GE(mode, 0);
+  const auto& modeScreen = r.screens[static_cast<size_t>(mode)];
+  EXPECT_EQ(modeScreen.at(5),
+            "Exact answers to the supplement questions are preferred, but you may not know");
+  EXPECT_EQ(modeScreen.at(7), "answers in general terms in a multiple choice format.");
+  EXPECT_EQ(modeScreen.at(10),
+            "1.  I can give the exact amounts in the measures required, such as milligrams.");
+  EXPECT_EQ(modeScreen.at(13), "Which would you prefer?");
+  EXPECT_EQ(modeScreen.at(18), "Type a 1 or 2 and press return.");
+
+  // The hint wraps at column 80.
+  EXPECT_EQ(countScreens(r, "please type a number between 1 and 12 and press"), 1);
+  int b12 = r.find("vitamin B12");
+  ASSERT_GE(b12, 0);
+  EXPECT_EQ(r.screens[static_cast<size_t>(b12)].at(2), "1. Zero");
+  EXPECT_EQ(r.screens[static_cast<size_t>(b12)].at(3), "2. Ten micrograms or less");
+  EXPECT_EQ(r.screens[static_cast<size_t>(b12)].at(13), "12. Over 5000 micrograms");
+
+  EXPECT_EQ(a2(89, 100), (std::vector<std::string>{"Y", "Y", "1", "2", "3", "4", "5", "6", "7", "8",
+                                                   "9", "12"}));
+  EXPECT_EQ(s.read(file("A5")), std::vector<std::string>{"0"});
+  EXPECT_EQ(s.read("TEMPSTOR/indicatr"), std::vector<std::string>{"0"});
+  EXPECT_FALSE(s.exists("TEMPSTOR/suplemnt"));
+}
+
+TEST_F(Symptom2Scenario, ExactAmountsAreClassedByRanges) {
+  const std::vector<std::string> typed = {"0",    "10", "11", "5000", "5001",
+                                          "10.5", "n",  "00", "-1",   "250.5"};
+  RunResult r = run(symptom2QuestionKeys() + kYes + kYes + answered("1") + answeredAll(typed));
+  EXPECT_EQ(a2(91, 100),
+            (std::vector<std::string>{"1", "2", "3", "11", "12", "3", "", "1", "", "7"}));
+  EXPECT_EQ(s.read("TEMPSTOR/suplemnt"),
+            (std::vector<std::string>{"0", "10", "11", "5000", "5001", "10.5", "N", "00", "-1",
+                                      "250.5"}));
+  EXPECT_EQ(s.read(file("A5")), std::vector<std::string>{"1"});
+  EXPECT_EQ(s.read("TEMPSTOR/indicatr"), std::vector<std::string>{"1"});
+  std::vector<std::string> times = s.read(file("C2"));
+  ASSERT_EQ(times.size(), 50u);
+  EXPECT_EQ(std::vector<std::string>(times.begin() + 40, times.end()),
+            std::vector<std::string>(10, " .5 "));
+
+  int thiamin = r.find("vitamin B1 (thiamin)");
+  ASSERT_GE(thiamin, 0);
+  const auto& screen = r.screens[static_cast<size_t>(thiamin)];
+  EXPECT_EQ(screen.kind, "line");
+  EXPECT_EQ(screen.at(2), "");
+  EXPECT_EQ(screen.at(6), "Please type your response and press return.");
+  EXPECT_EQ(screen.at(8), "If you do not have this information, press N, then press return.");
+  EXPECT_EQ(screen.at(16), "How many milligrams per day of vitamin B1 (thiamin) do you take?");
+  EXPECT_EQ(screen.at(17), "?");
+}
+
+TEST_F(Symptom2Scenario, ModeAnswerOnePointZeroChoosesTheExactAmounts) {
+  run(symptom2QuestionKeys() + kYes + kYes + answered("1.0") +
+      answeredAll({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+  EXPECT_EQ(s.read("TEMPSTOR/indicatr"), std::vector<std::string>{"1"});
+  EXPECT_EQ(s.read(file("A5")), std::vector<std::string>{"1"});
+  EXPECT_EQ(s.read("TEMPSTOR/suplemnt").size(), 10u);
+  EXPECT_EQ(a2(91, 100), std::vector<std::string>(10, "2"));
+}
+
+TEST_F(Symptom2Scenario, ModeAnswerTwoPointZeroChoosesTheClasses) {
+  run(symptom2QuestionKeys() + kYes + kYes + answered("2.0") +
+      answeredAll(std::vector<std::string>(10, "4")));
+  EXPECT_EQ(s.read("TEMPSTOR/indicatr"), std::vector<std::string>{"0"});
+  EXPECT_EQ(a2(91, 100), std::vector<std::string>(10, "4"));
+}
+
+TEST(Symptom2Floppy, OneDriveInstallationPromptsAndPrefixes) {
+  Scenario s;
+  s.write("xdisk", {"F 1AB"});
+  s.write("bdisk/VANTDATA/.keep", {});
+  vt::testing::writeSymptom1Scratch(s, "123456789", "M", "2");
+  // The scratch files are read from the data drive.
+  s.write("bdisk/TEMPSTOR/SSN", {"S12345678"});
+  s.write("bdisk/TEMPSTOR/CHOICE", {"2"});
+  s.write("bdisk/TEMPSTOR/xname", {"PAT DOE"});
+  s.write("bdisk/TEMPSTOR/sex", {"M"});
+  const std::string bdisk = s.path("bdisk");
+  RunResult r = s.run("symptom2", "k" + symptom2QuestionKeys() + answered("N") + "kk",
+                      {{"VANTIRO_DRIVE_B", bdisk}});
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+
+  ASSERT_GE(r.screens.size(), 3u);
+  EXPECT_EQ(r.screens[0].at(12), "    Place program disk 1 in drive B.");
+  EXPECT_EQ(r.screens[0].at(13), "    Press any key to resume.");
+  const auto& data = r.screens[r.screens.size() - 3];
+  EXPECT_EQ(data.at(5), "    Place your data disk in drive B.");
+  EXPECT_EQ(data.at(6), "    Press any key to continue.");
+  const auto& program = r.screens[r.screens.size() - 2];
+  EXPECT_EQ(program.at(5), "    Place your program 1 disk in drive A.");
+  EXPECT_EQ(program.at(6), "    Press any key to continue.");
+
+  EXPECT_EQ(s.read("bdisk/VANTDATA/S1234567.8A2").size(), 50u);
+  EXPECT_EQ(s.read("bdisk/VANTDATA/S1234567.8D2").size(), 5u);
+  EXPECT_EQ(s.read("bdisk/TEMPSTOR/indicatr"), std::vector<std::string>{""});
+  EXPECT_FALSE(s.exists("VANTDATA/S1234567.8A2"));
+}
+
+TEST(Symptom2Errors, MissingIdentificationNumberRestartsTheProgram) {
+  Scenario s;
+  vt::testing::writeSymptom1Scratch(s, "123456789", "M", "2");
+  s.remove("TEMPSTOR/SSN");
+  RunResult r = s.run("symptom2", "kk");
+  EXPECT_EQ(r.status, 3);
+  ASSERT_GE(r.screens.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(r.screens[i].at(1),
+              "An unanticipated error has occurred.  Please check to see that the");
+    EXPECT_EQ(r.screens[i].at(5), "    Press any key when you are ready to resume.");
+  }
 }
 
 }  // namespace
