@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 namespace vt {
@@ -17,6 +18,10 @@ namespace {
 constexpr int kAnsiOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 const char kLeave[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
+// A program started by the menu driver draws in the driver's alternate screen and leaves it
+// there, so no shell screen flashes up between two programs.
+const char kLeaveNested[] = "\x1b[0m\x1b[?25h";
+bool g_nested = false;
 
 struct SavedTerminal {
   bool saved = false;
@@ -27,9 +32,11 @@ SavedTerminal g_saved;
 volatile sig_atomic_t g_resized = 0;
 
 // Async-signal-safe: only write and tcsetattr.
-void leaveRawMode() {
+void leaveRawMode(bool keepScreen = false) {
   if (!g_saved.raw) return;
-  ssize_t ignored = ::write(STDOUT_FILENO, kLeave, sizeof kLeave - 1);
+  const bool keep = keepScreen || g_nested;
+  ssize_t ignored = keep ? ::write(STDOUT_FILENO, kLeaveNested, sizeof kLeaveNested - 1)
+                         : ::write(STDOUT_FILENO, kLeave, sizeof kLeave - 1);
   (void)ignored;
   ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved.original);
   g_saved.raw = false;
@@ -105,6 +112,8 @@ std::string FrameRenderer::render(const Screen& next) {
 Terminal::Terminal() {
   if (!::isatty(STDOUT_FILENO)) return;
   active_ = true;
+  const char* nested = std::getenv("VANTIRO_NESTED");
+  g_nested = nested && *nested;
   if (::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &g_saved.original) == 0) {
     g_saved.saved = true;
     termios raw = g_saved.original;
@@ -127,7 +136,7 @@ Terminal::Terminal() {
   wi.sa_handler = onResize;
   sigemptyset(&wi.sa_mask);
   ::sigaction(SIGWINCH, &wi, nullptr);
-  writeAll("\x1b[?1049h");
+  if (!g_nested) writeAll("\x1b[?1049h");
   winsize ws{};
   if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0) {
     termRows_ = ws.ws_row;
@@ -185,7 +194,7 @@ void Terminal::restore() {
   if (g_saved.raw) {
     leaveRawMode();
   } else {
-    writeAll(kLeave);
+    writeAll(g_nested ? kLeaveNested : kLeave);
   }
   active_ = false;
   raw_ = false;
@@ -193,7 +202,7 @@ void Terminal::restore() {
 
 void Terminal::suspend() {
   if (!active_) return;
-  leaveRawMode();
+  leaveRawMode(true);
 }
 
 void Terminal::resume() {
@@ -204,7 +213,6 @@ void Terminal::resume() {
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   if (::tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw) == 0) g_saved.raw = true;
-  writeAll("\x1b[?1049h");
   renderer_.invalidate();
 }
 

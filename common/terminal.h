@@ -39,7 +39,8 @@ class Terminal {
   void refresh(const Screen& screen);
   // Leave raw mode and the alternate screen (safe to call more than once).
   void restore();
-  // Give the terminal back for a child program, and take it again afterwards.
+  // Give the terminal back for a child program, and take it again afterwards. The alternate
+  // screen stays: a program started with VANTIRO_NESTED set (as the driver does) draws in it.
   void suspend();
   void resume();
   // Called while waiting for a key: redraws after a resize.

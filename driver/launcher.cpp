@@ -66,6 +66,7 @@ int Launcher::launch(const std::string& program) {
     ::signal(SIGINT, SIG_DFL);
     ::signal(SIGQUIT, SIG_DFL);
     if (::chdir(installDir_.c_str()) != 0) ::_exit(127);
+    ::setenv("VANTIRO_NESTED", "1", 1);
     if (fd >= 0) {
       ::dup2(fd, STDIN_FILENO);
       ::close(fd);

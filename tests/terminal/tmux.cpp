@@ -1,0 +1,76 @@
+#include "tmux.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace vt::testing {
+
+namespace {
+std::string quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+}  // namespace
+
+bool Tmux::available() {
+  return std::system("command -v tmux >/dev/null 2>&1") == 0;
+}
+
+Tmux::Tmux() : socket_("vantiro-test-" + std::to_string(::getpid())) {
+  tmux(
+      R"(new-session -d -x 80 -y 25 "env -i PATH=/usr/bin:/bin TERM=xterm HOME=/tmp PS1='vt$ ' bash --norc --noprofile")");
+  waitFor("$", 5);
+}
+
+Tmux::~Tmux() {
+  tmux("kill-server");
+}
+
+std::string Tmux::tmux(const std::string& args) {
+  std::string cmd = "tmux -L " + socket_ + " " + args + " 2>/dev/null";
+  std::string out;
+  if (FILE* p = ::popen(cmd.c_str(), "r")) {
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+    ::pclose(p);
+  }
+  return out;
+}
+
+void Tmux::type(const std::string& text) {
+  tmux("send-keys -l " + quote(text));
+}
+
+void Tmux::enter() {
+  tmux("send-keys Enter");
+}
+
+std::string Tmux::capture() {
+  return tmux("capture-pane -p");
+}
+
+bool Tmux::waitFor(const std::string& text, double seconds) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (capture().find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+void Tmux::shell(const std::string& line) {
+  static int n = 0;
+  std::string mark = "done-" + std::to_string(++n);
+  type(line + "; echo " + mark.substr(0, 4) + "'" + mark.substr(4) + "'");
+  enter();
+  waitFor(mark, 10);
+}
+
+}  // namespace vt::testing
