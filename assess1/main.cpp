@@ -1,0 +1,5 @@
+#include "program.h"
+
+int main() {
+  return vt::runProgram({vt::ErrorHandling::kStandardWithNotFound}, vt::assess1::runAssess1);
+}

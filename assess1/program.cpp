@@ -1,0 +1,45 @@
+#include "program.h"
+
+#include "analysis.h"
+#include "data_store.h"
+#include "handoff.h"
+#include "rule_groups.h"
+
+namespace vt::assess1 {
+
+void runAssess1(Run& run) {
+  const Xdisk xdisk = readXdisk(run);
+  colourSetUp(run, 7, 1);
+  run.cls();
+  const std::string idNumber = run.readValue(scratchPath("", "ssn", "TEMPSTOR"));
+
+  analysis::Report report;
+  analysis::SupplementTable table;
+  // A number that cannot name a file is as unusable as one of the wrong length.
+  if (idNumber.size() != 9 || !idNumberNamesFile(idNumber)) {
+    run.printLine(
+        "The social security number retrieved from disk is incorrect.  Data analysis is aborted.");
+  } else {
+    run.printLine();
+    run.printLine();
+    run.printLine();
+    run.printLine("This analysis program and its texts are the property of their author and are");
+    run.printLine("protected by copyright.  All rights reserved.");
+    run.printLine();
+    run.printLine();
+    run.printLine();
+    run.printLine("Please be patient.  The analysis takes a few seconds to a few minutes,");
+    run.printLine("depending on your computer's speed.");
+
+    showDiskPrompt(run, xdisk, kDataDiskPrompt);
+    const analysis::Answers answers =
+        analysis::loadAnswers(run, xdisk.dataPrefix(), testStem(idNumber));
+    report = analyse(answers, table);
+  }
+
+  showDiskPrompt(run, xdisk,
+                 xdisk.oneDrive() ? kProgramDiskPromptOneDrive : kProgramDiskPromptTwoDrives);
+  analysis::writeHandOff(run, xdisk.programPrefix(), analysis::kCountFileAssess1, report, table);
+}
+
+}  // namespace vt::assess1
