@@ -1,0 +1,240 @@
+// The third symptom program through the automation settings, alone and after symptom1 and
+// symptom2 in the same installation directory: the supplement section in each mode, the last
+// questions by sex, the closing message by choice and the files of a complete symptom test.
+#include <gtest/gtest.h>
+
+#include "scenario.h"
+#include "symptom_keys.h"
+
+namespace {
+
+using vt::testing::answered;
+using vt::testing::answeredAll;
+using vt::testing::RunResult;
+using vt::testing::Scenario;
+using Lines = std::vector<std::string>;
+
+constexpr const char* kStem = "VANTDATA/12345678.9";
+
+std::string file(const std::string& suffix) {
+  return std::string(kStem) + suffix;
+}
+
+Lines slice(const Lines& lines, size_t from, size_t to) {
+  if (lines.size() < to) return {};
+  return Lines(lines.begin() + static_cast<long>(from), lines.begin() + static_cast<long>(to));
+}
+
+// Positions 121 to 135: a man answers 130 and 131, a woman 134 and the nursing question.
+std::string lastKeys(const std::string& sex, const Lines& nursing = {"N"}) {
+  std::string keys = answeredAll({"1", "2", "3", "N", "N", "N", "N", "N", "N"});
+  if (sex == "M") keys += answeredAll({"N", "N"});
+  keys += answeredAll({"2", "N"});
+  if (sex == "F") keys += answered("N") + answeredAll(nursing);
+  return keys;
+}
+
+Lines lastAnswers(const std::string& sex, const std::string& nursing = "N") {
+  Lines a = {"1", "2", "3", "N", "N", "N", "N", "N", "N"};
+  const bool man = sex == "M";
+  a.insert(a.end(), {man ? "N" : "NA", man ? "N" : "NA", "2", "N"});
+  a.insert(a.end(), {man ? "NA" : "N", man ? "NA" : nursing});
+  return a;
+}
+
+const Lines kPart2Amounts = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+const Lines kPart3Amounts = {"250", "0",     "N",    "5001", "10.5", "1000", "400",
+                             "400", "30001", "Y",    "2",    "45",   "0",    "00",
+                             "11",  "-1",    "4725", "n",    "10",   "1e4"};
+const Lines kPart3Classes = {"7", "1",  "",  "12", "3", "9", "2",  "5", "8", "",
+                             "2", "45", "1", "1",  "3", "",  "11", "",  "2", "12"};
+
+struct SymptomTest : ::testing::Test {
+  Scenario s;
+  void SetUp() override { s.write("TEMPSTOR/special", {"0"}); }
+
+  void run(const std::string& program, const std::string& keys) {
+    last = s.run(program, keys);
+    ASSERT_EQ(last.status, 0) << program << ": " << last.errorOutput;
+  }
+  // The exact supplement amounts in both programs, for a man.
+  void exactTest() {
+    run("symptom1", vt::testing::symptom1Keys("123456789", "M", "2"));
+    run("symptom2", vt::testing::symptom2QuestionKeys() + answeredAll({"Y", "Y", "1"}) +
+                        answeredAll(kPart2Amounts));
+    run("symptom3", answeredAll(kPart3Amounts) + lastKeys("M"));
+  }
+  RunResult last;
+};
+
+TEST_F(SymptomTest, CompleteTestWithExactAmountsForAMan) {
+  exactTest();
+
+  for (const char* suffix : {"A1", "B1", "C1", "A2", "B2", "C2"})
+    EXPECT_EQ(s.read(file(suffix)).size(), 50u) << suffix;
+  for (const char* suffix : {"A3", "B3", "C3"}) EXPECT_EQ(s.read(file(suffix)).size(), 35u);
+  for (const char* suffix : {"D1", "D2", "D3"}) EXPECT_EQ(s.read(file(suffix)).size(), 5u);
+  EXPECT_EQ(s.read(file("A5")), Lines{"1"});
+  EXPECT_EQ(s.read(file("CH")), Lines{"2"});
+
+  Lines a3 = s.read(file("A3"));
+  EXPECT_EQ(slice(a3, 0, 20), kPart3Classes);
+  EXPECT_EQ(slice(a3, 20, 35), lastAnswers("M"));
+  Lines a4 = kPart2Amounts;
+  for (const std::string& amount : kPart3Amounts) a4.push_back(amount == "n" ? "N" : amount);
+  EXPECT_EQ(s.read(file("A4")), a4);
+
+  // Every supplement position is timed, classed or not.
+  Lines b3 = s.read(file("B3"));
+  EXPECT_EQ(slice(b3, 0, 20), Lines(20, " .5 "));
+  // 33 answers, each with four clock readings, after the first reading.
+  EXPECT_EQ(s.read(file("D3")), (Lines{" 66.5 ", "", "", "", "03-25-1992"}));
+  EXPECT_EQ(last.last().at(1), "Thank you very much.  The questionnaire is finished.");
+
+  EXPECT_EQ(s.read("TEMPSTOR/age"), Lines{"45"});
+  EXPECT_EQ(s.read("TEMPSTOR/nursing"), Lines{"NA"});
+  EXPECT_EQ(s.read("TEMPSTOR/pregnant"), Lines{"NA"});
+  EXPECT_EQ(s.read("TEMPSTOR/indicatr"), Lines{"1"});
+}
+
+TEST_F(SymptomTest, SecondTestWithTheSameNumberLeavesTheOlderExactAmounts) {
+  exactTest();
+  const Lines firstA4 = s.read(file("A4"));
+
+  // The same person without supplements: only the age is asked in the supplement section.
+  run("symptom1", vt::testing::symptom1Keys("123456789", "M", "2"));
+  run("symptom2", vt::testing::symptom2QuestionKeys() + answered("N"));
+  run("symptom3", answered("46") + lastKeys("M"));
+
+  EXPECT_EQ(s.read(file("A4")), firstA4);
+  EXPECT_EQ(s.read(file("A5")), Lines{""});
+  Lines a3 = s.read(file("A3"));
+  Lines expected(11, "NA");
+  expected.push_back("46");
+  expected.insert(expected.end(), 8, "NA");
+  EXPECT_EQ(slice(a3, 0, 20), expected);
+  EXPECT_EQ(s.read("TEMPSTOR/age"), Lines{"46"});
+}
+
+TEST_F(SymptomTest, CompleteTestWithApproximateAmountsForAWoman) {
+  run("symptom1", vt::testing::symptom1Keys("123456789", "F", "1"));
+  run("symptom2", vt::testing::symptom2QuestionKeys() + answeredAll({"Y", "Y", "2"}) +
+                      answeredAll(Lines(10, "3")));
+  // Vitamin E 9 is refused, a word for the yeast passes, the nursing answer maybe is refused.
+  const Lines supplements = {"1",    "2",  "3", "4", "5",  "6",  "7",  "9", "8", "1", "y",
+                             "some", "38", "8", "9", "10", "11", "12", "1", "2", "3"};
+  run("symptom3", answeredAll(supplements) + lastKeys("F", {"maybe", "y"}));
+
+  Lines a3 = s.read(file("A3"));
+  EXPECT_EQ(slice(a3, 0, 20), (Lines{"1",    "2",  "3", "4", "5",  "6",  "7",  "8", "1", "Y",
+                                     "some", "38", "8", "9", "10", "11", "12", "1", "2", "3"}));
+  EXPECT_EQ(slice(a3, 20, 35), lastAnswers("F", "Y"));
+  EXPECT_FALSE(s.exists(file("A4")));
+  EXPECT_EQ(s.read(file("A5")), Lines{"0"});
+  EXPECT_EQ(s.read("TEMPSTOR/nursing"), Lines{"Y"});
+  EXPECT_EQ(s.read("TEMPSTOR/age"), Lines{"38"});
+  EXPECT_EQ(last.last().at(1),
+            "Thank you very much.  Please wait for the nutrition intake questionnaire.");
+
+  EXPECT_GE(last.find("type a number from 1 to 8 and press return."), 0);
+  EXPECT_GE(last.find("type Y or N and press return/enter."), 0);
+  int manganese = last.find("micrograms per day of manganese");
+  ASSERT_GE(manganese, 0);
+  EXPECT_EQ(last.screens[static_cast<size_t>(manganese)].at(2), "1. I don't remember.");
+  EXPECT_EQ(last.screens[static_cast<size_t>(manganese)].at(3), "2. Ten micrograms or less");
+  int vitaminE = last.find("vitamin E");
+  ASSERT_GE(vitaminE, 0);
+  EXPECT_EQ(last.screens[static_cast<size_t>(vitaminE)].at(9),
+            "8. More than 1200 international units");
+  int age = last.find("How many years old were you at your last birthday?");
+  ASSERT_GE(age, 0);
+  EXPECT_EQ(last.screens[static_cast<size_t>(age)].at(2), "");
+}
+
+// symptom3 alone, with the scratch files put in place as the earlier programs leave them.
+struct Symptom3Alone : ::testing::Test {
+  Scenario s;
+  void prepare(const std::string& sex, const std::string& choice, const std::string& mode) {
+    vt::testing::writeSymptom1Scratch(s, "123456789", sex, choice);
+    s.write("TEMPSTOR/indicatr", {mode});
+  }
+  RunResult run(const std::string& keys) {
+    RunResult r = s.run("symptom3", keys);
+    EXPECT_EQ(r.status, 0) << r.errorOutput;
+    return r;
+  }
+};
+
+TEST_F(Symptom3Alone, EmptyModeAsksOnlyTheAge) {
+  prepare("M", "2", "");
+  RunResult r = run(answered("61") + lastKeys("M"));
+  ASSERT_FALSE(r.screens.empty());
+  EXPECT_EQ(r.screens[0].at(16), "How many years old were you at your last birthday?");
+  for (int row = 2; row <= 13; ++row) EXPECT_EQ(r.screens[0].at(row), "") << row;
+  EXPECT_EQ(r.find("How many milligrams"), -1);
+
+  Lines a3 = s.read(file("A3"));
+  EXPECT_EQ(slice(a3, 10, 13), (Lines{"NA", "61", "NA"}));
+  Lines b3 = s.read(file("B3"));
+  EXPECT_EQ(slice(b3, 0, 11), Lines(11, " 0 "));
+  EXPECT_EQ(b3[11], " .5 ");
+  EXPECT_EQ(slice(b3, 12, 20), Lines(8, " 0 "));
+  EXPECT_FALSE(s.exists(file("A4")));
+}
+
+TEST_F(Symptom3Alone, ExactModeWithoutTheEarlierAmountsLeavesTheirLinesEmpty) {
+  prepare("M", "2", "1");
+  run(answeredAll(kPart3Amounts) + lastKeys("M"));
+  Lines a4 = s.read(file("A4"));
+  ASSERT_EQ(a4.size(), 30u);
+  EXPECT_EQ(slice(a4, 0, 10), Lines(10, ""));
+  EXPECT_EQ(a4[10], "250");
+  EXPECT_EQ(a4[21], "45");
+}
+
+TEST_F(Symptom3Alone, ExactScreenShowsTheTwoHints) {
+  prepare("F", "2", "1");
+  s.write("TEMPSTOR/suplemnt", kPart2Amounts);
+  RunResult r = run(answeredAll(kPart3Amounts) + lastKeys("F"));
+  ASSERT_FALSE(r.screens.empty());
+  const auto& first = r.screens[0];
+  EXPECT_EQ(first.at(6), "Please type your response and press return.");
+  EXPECT_EQ(first.at(8), "If you do not have this information, press N, then press return.");
+  EXPECT_EQ(first.at(16), "How many milligrams per day of magnesium do you take?");
+  EXPECT_EQ(slice(s.read(file("A4")), 0, 10), kPart2Amounts);
+}
+
+TEST_F(Symptom3Alone, OtherChoiceShowsNoClosingMessageAndTimesNothing) {
+  prepare("M", "3.5", "");
+  RunResult r = run(answered("50") + lastKeys("M"));
+  EXPECT_EQ(s.read(file("D3")), (Lines{" 0 ", "", "", "", "03-25-1992"}));
+  EXPECT_EQ(r.find("Thank you very much."), -1);
+}
+
+TEST_F(Symptom3Alone, TwoDriveInstallationPromptsAndPrefixes) {
+  s.write("xdisk", {"F 2AB"});
+  s.write("bdisk/VANTDATA/.keep", {});
+  s.write("bdisk/TEMPSTOR/SSN", {"123456789"});
+  s.write("bdisk/TEMPSTOR/choice", {"2"});
+  s.write("bdisk/TEMPSTOR/xname", {"PAT DOE"});
+  s.write("bdisk/TEMPSTOR/sex", {"M"});
+  s.write("bdisk/TEMPSTOR/indicatr", {""});
+  RunResult r = s.run("symptom3", "k" + answered("70") + lastKeys("M") + "kk",
+                      {{"VANTIRO_DRIVE_B", s.path("bdisk")}});
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  ASSERT_GE(r.screens.size(), 3u);
+  EXPECT_EQ(r.screens[0].at(5), "    Please assure that your program 1 disk is in drive B.");
+  EXPECT_EQ(r.screens[0].at(6), "    Press any key to continue.");
+  const auto& data = r.screens[r.screens.size() - 3];
+  EXPECT_EQ(data.at(5), "    Please assure that your data disk is in drive B.");
+  const auto& program = r.screens[r.screens.size() - 2];
+  EXPECT_EQ(program.at(8), "    Please assure that your program 1 disk is in drive A.");
+  EXPECT_EQ(program.at(9), "    Press any key to continue.");
+
+  EXPECT_EQ(s.read("bdisk/VANTDATA/12345678.9A3").size(), 35u);
+  EXPECT_EQ(s.read("TEMPSTOR/age"), Lines{"70"});
+  EXPECT_EQ(s.read("TEMPSTOR/nursing"), Lines{"NA"});
+  EXPECT_FALSE(s.exists("bdisk/TEMPSTOR/age"));
+}
+
+}  // namespace
