@@ -113,5 +113,28 @@ TEST(OrganiseText, AnalysisReport) {
   for (const std::string& line : linesOf(t)) EXPECT_LE(line.size(), 66u) << line;
 }
 
+// The opening lines of a report the analysis programs wrote for a test.
+TEST(OrganiseText, OpeningOfARealAnalysisReport) {
+  const std::vector<std::string> source = {
+      "*VITAMIN C:  SMITH, JOHN indicates a very serious vitamin C deficiency in spite of taking "
+      "vitamin C supplements.",
+      "  Absorption may be poor or an unusually high need may exist.  If stomach acid checks low, "
+      "suggest 300 mg betaine HCL + pepsin  with each meal.",
+      "Low stomach acid is frequently caused by low thiamine, suggest 100 mg thiamine with each "
+      "meal plus one 50 series B complex daily.  Check stomach HCL level in two weeks.",
+  };
+  const std::vector<std::string> expected = {
+      " *VITAMIN C:  SMITH, JOHN indicates a very serious vitamin C ",
+      " deficiency in spite of taking vitamin C supplements.  Absorption ",
+      " may be poor or an unusually high need may exist.  If stomach ",
+      " acid checks low, suggest 300 mg betaine HCL + pepsin ",
+      " with each meal.  Low stomach acid is frequently caused by low ",
+      " thiamine, suggest 100 mg thiamine with each meal plus one 50 ",
+      " series B complex  daily.  Check stomach HCL level in two weeks.",
+      " ",
+  };
+  EXPECT_EQ(linesOf(organiseText(source)), expected);
+}
+
 }  // namespace
 }  // namespace vt
