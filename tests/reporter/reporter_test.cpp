@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ std::vector<std::vector<std::string>> pages(const std::string& raw) {
 }
 
 // A finished symptom test of a man of 30 who takes supplements, with the analysis results.
-struct ReporterTest : ::testing::Test {
+struct SymptomTest {
   Scenario s;
   std::vector<std::string> answers = std::vector<std::string>(136, "1");
   std::vector<std::string> a4 = std::vector<std::string>(30, "0");
@@ -49,7 +50,9 @@ struct ReporterTest : ::testing::Test {
       "*VITAMIN C:  JOHN DOE does not indicate a vitamin C deficiency.", "",
       "*ALCOHOL:  JOHN DOE does not drink alcohol."};
 
-  ReporterTest() {
+  int count = -1;  // the count file's number; -1: the strfile's lines
+
+  SymptomTest() {
     answers[1] = "JOHN DOE";
     answers[3] = "M";
     answers[40] = "NA";
@@ -75,12 +78,15 @@ struct ReporterTest : ::testing::Test {
     s.write(kStem + "A3", {answers.begin() + 101, answers.end()});
     s.write(kStem + "D3", {" 12.5 ", "", "", "", "03-25-1992"});
     if (!s.exists(kStem + "A4")) s.write(kStem + "A4", a4);
-    s.write("TEMPSTOR/count", {" " + std::to_string(strfile.size()) + " "});
+    const int n = count >= 0 ? count : static_cast<int>(strfile.size());
+    s.write("TEMPSTOR/count", {" " + std::to_string(n) + " "});
     s.write("TEMPSTOR/strfile", strfile);
     s.write("TEMPSTOR/nutrient", nutrient);
     return s.run("reporter", keys);
   }
 };
+
+struct ReporterTest : ::testing::Test, SymptomTest {};
 
 const std::string kCalciumRow = "       CALCIUM" + std::string(9, ' ') + "500" + "  MILLIGRAMS" +
                                 std::string(8, ' ') + " 800" + std::string(8, ' ') + "-300";
@@ -310,18 +316,31 @@ TEST_F(ReporterTest, PrintedTextBreaksPagesAfterLine51ThenEvery54) {
   EXPECT_EQ(p[3][p[3].size() - 2], std::string(35, ' ') + " 1");
 }
 
-TEST_F(ReporterTest, ShortOrMissingSupplementFilesEndWithTheErrorReport) {
-  exactMode();
-  a4.resize(29);
-  RunResult r = run();
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.errorOutput.find("12345678.9A4"), std::string::npos) << r.errorOutput;
-  EXPECT_FALSE(s.exists(kStem + "P1"));
-
-  s.remove(kStem + "A5");
-  r = run();
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.errorOutput.find("12345678.9A5"), std::string::npos) << r.errorOutput;
+// Missing or short inputs end the run with the platform's report naming the file, before any
+// report file is saved.
+TEST_F(ReporterTest, MissingOrShortInputsEndWithTheErrorReport) {
+  struct Case {
+    const char* what;
+    std::function<void(SymptomTest&)> damage;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"short A4", [](SymptomTest& t) { t.a4.resize(29); }, "12345678.9A4"},
+      {"missing A5", [](SymptomTest& t) { t.s.remove(kStem + "A5"); }, "12345678.9A5"},
+      {"short A3", [](SymptomTest& t) { t.answers.resize(135); }, "12345678.9A3"},
+      {"short strfile", [](SymptomTest& t) { t.count = 9; }, "strfile"},
+      {"short nutrient", [](SymptomTest& t) { t.nutrient.resize(24); }, "nutrient"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SymptomTest t;
+    t.exactMode();
+    c.damage(t);
+    RunResult r = t.run();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.errorOutput.find(c.file), std::string::npos) << r.errorOutput;
+    EXPECT_FALSE(t.s.exists(kStem + "P1"));
+  }
 }
 
 TEST_F(ReporterTest, FloppyInstallationPrompts) {
