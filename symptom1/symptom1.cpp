@@ -50,11 +50,11 @@ void titleScreen(Run& run) {
   run.locate(10, 33);
   run.printLine("Version 2.0");
   run.locate(12, 31);
-  run.printLine("Nutrition questionnaire");
+  run.printLine("Nutrition deficiency");
   run.locate(14, 30);
-  run.printLine("and deficiency analysis");
+  run.printLine("questionnaire and analysis");
   run.locate(16, 29);
-  run.printLine("Advisory only; not a diagnosis");
+  run.printLine("Advisory only, not a diagnosis");
   run.pause(100);
   run.locate(20, 25);
   run.printLine("PRESS ANY KEY TO CONTINUE!");

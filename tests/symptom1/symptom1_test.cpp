@@ -525,3 +525,56 @@ TEST(Symptom1DiskPrompts, TwoDriveFloppyAssuresAndHasNoScratchPrompt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Data drive B on a directory of its own: each file lands on the drive its call site names.
+TEST(Symptom1Drives, HardDiskTakesBothPrefixesFromXdisk) {
+  Scenario s;
+  s.write("xdisk", {"H 1AB"});
+  s.write("TEMPSTOR/special", {"1"});
+  s.write("datadisk/VANTDATA/keep.txt", {"x"});
+  const std::map<std::string, std::string> env = {{"VANTIRO_DRIVE_B", s.path("datadisk")}};
+  Person man;
+  man.sex = "M";
+  auto asked = everyAnswer();
+  for (int pos : {26, 38, 40}) asked.erase(pos);
+  RunResult r = s.run("symptom1", personalKeys(man) + "2\r" + answerKeys(asked), env);
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  EXPECT_EQ(r.find("drive"), -1);  // no prompt on a hard disk
+  for (const char* suffix : {"A1", "B1", "C1", "D1", "CH"}) {
+    EXPECT_TRUE(s.exists(std::string("datadisk/VANTDATA/12345678.9") + suffix)) << suffix;
+    EXPECT_FALSE(s.exists(std::string("VANTDATA/12345678.9") + suffix)) << suffix;
+  }
+  EXPECT_EQ(s.read("TEMPSTOR/SSN"), std::vector<std::string>{"123456789"});
+  EXPECT_EQ(s.read("TEMPSTOR/pregnant"), std::vector<std::string>{"NA"});
+
+  // A food-only test writes its personal record without a prefix.
+  Scenario f;
+  f.write("xdisk", {"H 1AB"});
+  f.write("TEMPSTOR/special", {"1"});
+  f.write("datadisk/VANTDATA/keep.txt", {"x"});
+  RunResult food =
+      f.run("symptom1", personalKeys(man) + "3\r50\r", {{"VANTIRO_DRIVE_B", f.path("datadisk")}});
+  ASSERT_EQ(food.status, 0) << food.errorOutput;
+  EXPECT_TRUE(f.exists("datadisk/VANTDATA/12345678.9CH"));
+  EXPECT_TRUE(f.exists("VANTDATA/12345678.9FQ"));
+  EXPECT_EQ(f.read("TEMPSTOR/age"), std::vector<std::string>{"50"});
+}
+
+TEST(Symptom1Drives, FullDiskWhileWritingIsRetriedAfterAKey) {
+  Scenario s;
+  s.write("TEMPSTOR/special", {"1"});
+  Person man;
+  man.sex = "M";
+  RunResult r = s.run("symptom1", personalKeys(man) + "3\r" + "k" + "50\r",
+                      {{"VANTIRO_FAULT", "write:1:61"}});
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  int full = r.find("Your disk is full.");
+  ASSERT_GE(full, 0);
+  EXPECT_EQ(r.screens[static_cast<size_t>(full)].kind, "key");
+  EXPECT_EQ(s.read("VANTDATA/12345678.9CH"), std::vector<std::string>{"3"});
+  EXPECT_EQ(s.read("VANTDATA/12345678.9FQ")[4], "50");
+}
+
+}  // namespace
