@@ -1,5 +1,6 @@
 // reporter: the report of a symptom test: supplement intake, organised analysis text and the
 // daily supplement recommendations, shown or printed, then saved as answer files P1 to P4.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,8 @@ void report(vt::Run& run) {
 
   vt::showDiskPrompt(run, xdisk, kProgramDisk);
   const double n = vt::leadingNumber(run.readValue("tempstor\\count"));
-  const size_t lineCount = n >= 1 ? static_cast<size_t>(n) : 0;
+  // A count beyond any file's length only has to fail the length check below.
+  const size_t lineCount = n >= 1 ? static_cast<size_t>(std::min(n, 1e9)) : 0;
   std::vector<std::string> source = readAtLeast(run, "tempstor\\strfile", lineCount);
   source.resize(lineCount);
   const std::vector<std::string> nutrient = readAtLeast(run, "tempstor\\nutrient", 25);
