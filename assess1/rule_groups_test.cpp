@@ -1,0 +1,689 @@
+#include "rule_groups.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace vt::assess1 {
+namespace {
+
+using analysis::Amount;
+using analysis::Answers;
+
+// Answers of a person named Pat; every position not given is empty.
+struct Case {
+  explicit Case(std::map<int, std::string> given, const std::string& sex = "M") {
+    answers.setText(1, "Pat");
+    answers.setText(3, sex);
+    for (auto& [k, v] : given) answers.setText(k, v);
+  }
+  Person person() const { return analysis::personOf(answers); }
+  Answers answers;
+  SupplementTable table;
+};
+
+bool allEmpty(const std::vector<std::string>& lines, size_t from) {
+  for (size_t i = from; i < lines.size(); ++i)
+    if (!lines[i].empty()) return false;
+  return true;
+}
+
+// --- vitamin C ---
+
+TEST(VitaminC, NoDeficiencyGivesTheShortHeadingAndEmptyLines) {
+  Case c({{7, "1"}, {18, "1"}, {32, "N"}, {8, "N"}});
+  auto lines = vitaminCGroup(c.person(), c.table);
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[0], "*VITAMIN C:  Pat does not indicate a vitamin C deficiency.");
+  EXPECT_TRUE(allEmpty(lines, 1));
+  EXPECT_EQ(c.table, SupplementTable{});
+}
+
+TEST(VitaminC, LaterVerdictsWinAndRaiseTheAmount) {
+  Case c({{7, "3"}, {18, "5"}, {8, "N"}});
+  auto lines = vitaminCGroup(c.person(), c.table);
+  EXPECT_EQ(lines[0], "*VITAMIN C:  Pat indicates a very serious vitamin C deficiency.");
+  EXPECT_EQ(c.table.get(Amount::kVitaminC), 2000);
+  ASSERT_EQ(lines.size(), 10u);  // bruising and gums both above 2
+  EXPECT_EQ(lines[3],
+            "He bruises every two or three months, and his gums bleed almost continually.  He "
+            "does not take vitamin C  supplements.");
+}
+
+TEST(VitaminC, AbsorptionSentenceWithItsThiamineLine) {
+  Case c({{7, "2"}, {18, "3"}, {8, "Y"}, {9, "4"}}, "F");
+  auto lines = vitaminCGroup(c.person(), c.table);
+  ASSERT_EQ(lines.size(), 9u);  // no bruising line: bruising not above 2
+  EXPECT_EQ(lines[0],
+            "*VITAMIN C:  Pat indicates a moderate vitamin C deficiency in spite of taking vitamin "
+            "C supplements.");
+  EXPECT_EQ(lines[1],
+            "  Absorption may be poor or an unusually high need may exist.  If stomach acid checks "
+            "low, suggest 300 mg betaine HCL + pepsin  with each meal.");
+  EXPECT_EQ(lines[2],
+            "Low stomach acid is frequently caused by low thiamine, suggest 100 mg thiamine with "
+            "each meal plus one 50 series B complex daily.  Check stomach HCL level in two weeks.");
+  EXPECT_EQ(c.table.get(Amount::kVitaminC), 500);
+  EXPECT_EQ(c.table.get(Amount::kThiamine), 300);
+  EXPECT_EQ(c.table.get(Amount::kBComplex), 50);
+  EXPECT_EQ(c.table.get(Amount::kBetaineHcl), 900);
+  EXPECT_EQ(lines[3], "");  // slot 9: bruising below 4
+  EXPECT_EQ(lines[4],
+            "Vitamin A and niacin are frequently required as well as vitamin C in order to "
+            "reverse the gum disease.");
+  EXPECT_EQ(lines[5], "");
+  EXPECT_TRUE(lines[6].starts_with(
+      "The recommended daily allowance (RDA) for vitamin C established by the FDA is 60 "
+      "milligrams."));
+  EXPECT_EQ(lines[7], "");
+  EXPECT_TRUE(lines[8].starts_with(
+      "If megavitamin doses are preferred, this regimen should be entered gradually over a "
+      "period of about one month."));
+}
+
+TEST(VitaminC, BruisingLineOfASupplementTaker) {
+  Case c({{7, "4"}, {18, "4"}, {8, "Y"}, {9, "3"}});
+  auto lines = vitaminCGroup(c.person(), c.table);
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines[3],
+            "He bruises every two or three weeks, and his gums bleed occasionally throughout the "
+            "day.  He takes vitamin C  supplements in the amount of 251 to 1000 milligrams per "
+            "day.");
+  EXPECT_EQ(lines[6],
+            "  If a low stomach acidity is found, absorption of all trace minerals, including "
+            "calcium, has also been impaired.");
+  EXPECT_EQ(c.table.get(Amount::kVitaminC), 1000);
+}
+
+TEST(VitaminC, OnlyAnExactNGivesTheFullStop) {
+  Case c({{7, "1"}, {18, "2"}, {8, "n"}, {32, "Y"}});
+  auto lines = vitaminCGroup(c.person(), c.table);
+  EXPECT_EQ(lines[0],
+            "*VITAMIN C:  Pat does not indicate a vitamin C deficiency, but the accumulation of "
+            "brown spots on his hands may be diminished by vitamin C");
+}
+
+TEST(VitaminC, CancerWithoutSymptoms) {
+  Case c({{7, "1"}, {18, "1"}, {8, "N"}, {35, "Y"}}, "F");
+  auto lines = vitaminCGroup(c.person(), c.table);
+  EXPECT_EQ(lines[0], "*VITAMIN C:  Pat does not indicate a vitamin C deficiency.");
+  EXPECT_EQ(lines[7],
+            "Pat reports that she has or has had cancer.  A megadose vitamin C therapy yields a "
+            "longer and more comfortable life in most people.  Suggest a minimum of 10 grams per "
+            "day.");
+  EXPECT_EQ(c.table.get(Amount::kVitaminC), 10000);
+}
+
+// --- alcohol ---
+
+TEST(Alcohol, NonDrinkerGivesFourLines) {
+  Case c({{10, "1"}, {11, "NA"}, {12, "NA"}, {13, "NA"}, {14, "NA"}, {15, "1"}});
+  auto lines = alcoholGroup(c.person(), c.table);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0],
+            "*ALCOHOL:  Pat says he doesns't drink at all, and lists the behavioral factors of an "
+            "occasional moderate drinker.");
+  EXPECT_TRUE(allEmpty(lines, 1));
+}
+
+TEST(Alcohol, ClassificationCases) {
+  const struct {
+    const char *h, *a12, *a14, *a15;
+    const char* ending;
+    size_t lineCount;
+  } cases[] = {
+      {"2", "2", "2", "3",
+       " very seldom drinks alcohol, but lists the behavioral factors of a "
+       "heavy drinker.",
+       5},
+      {"3", "3", "3", "3",
+       " only drinks on special occasions, but lists the behavioral factors "
+       "of an alcoholic.",
+       5},
+      {"2", "5", "5", "5", " very seldom drinks alcohol.", 5},
+      {"5", "3", "4", "3",
+       " is a heavy drinker, and lists the behavioral factors of an "
+       "alcoholic.",
+       8},
+      {"4", "1", "NA", "1",
+       " is a moderate drinker, or a reformed alcoholic, and lists the "
+       "behavioral factors of an occasional moderate drinker.",
+       3 + 1},
+  };
+  for (const auto& k : cases) {
+    Case c({{10, k.h}, {12, k.a12}, {14, k.a14}, {15, k.a15}}, "F");
+    auto lines = alcoholGroup(c.person(), c.table);
+    EXPECT_EQ(lines[0], std::string("*ALCOHOL:  Pat says she") + k.ending) << k.h << k.a12;
+    EXPECT_EQ(lines.size(), k.lineCount) << k.h << k.a12;
+  }
+}
+
+TEST(Alcohol, ModerateDrinkerWithWorkLineRegimenAndCounselling) {
+  Case c({{10, "4"}, {11, "Y"}, {12, "2"}, {13, "4"}, {14, "1"}, {15, "2"}});
+  c.table.set(Amount::kVitaminC, 8000);
+  auto lines = alcoholGroup(c.person(), c.table);
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[0], "*ALCOHOL:  Pat says he is a moderate drinker, or a reformed alcoholic.");
+  EXPECT_EQ(lines[1],
+            "He reports that his work and family life are occasionally affected by alcohol.");
+  EXPECT_EQ(lines[2],
+            "  He believes that he holds his liquor well.  This belief is shared by many "
+            "alcoholics.");
+  EXPECT_EQ(lines[3], "He is drinking with an increasing consumption rate.");
+  EXPECT_TRUE(lines[4].starts_with("  A moderate nutritional regimen would include"));
+  EXPECT_TRUE(lines[5].starts_with(" 200 mg of choline"));
+  EXPECT_TRUE(lines[6].starts_with("  A more rigorous regimen"));
+  EXPECT_TRUE(lines[7].starts_with("  This regimen should be followed for at least two months,"));
+  EXPECT_EQ(lines[8],
+            "  Although nutritional supplements will help considerably, Pat should seek "
+            "counselling for his alcohol problem.  Supplement recommendations are summarized in "
+            "the table of Daily Supplement Recommendations.");
+  const std::pair<Amount, float> expected[] = {
+      {Amount::kCholine, 200},   {Amount::kVitaminE, 400}, {Amount::kCalcium, 1000},
+      {Amount::kMagnesium, 500}, {Amount::kNiacin, 3000},  {Amount::kVitaminB6, 300},
+      {Amount::kVitaminC, 8000}, {Amount::kThiamine, 300}, {Amount::kRiboflavin, 300},
+      {Amount::kExtraB1, 300},   {Amount::kExtraB2, 300},  {Amount::kVitaminA, 20000},
+      {Amount::kVitaminD, 1000}, {Amount::kBComplex, 50},
+  };
+  for (auto [amount, value] : expected) EXPECT_EQ(c.table.get(amount), value);
+}
+
+TEST(Alcohol, FrequentEarlyDrinkingAndCalciumAboveTheRegimen) {
+  Case c({{10, "5"}, {12, "1"}, {13, "5"}, {14, "4"}, {15, "1"}});
+  auto lines = alcoholGroup(c.person(), c.table);
+  // D = 11: case g; answer 15 "1" gives the "never" work line and no regimen.
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0],
+            "*ALCOHOL:  Pat says he is a heavy drinker who frequently drinks before noon.");
+  EXPECT_EQ(lines[1], "He reports that his work and family life are never affected by alcohol.");
+  EXPECT_EQ(lines[3], "He is drinking with a greatly increasing consumption rate.");
+  EXPECT_EQ(c.table, SupplementTable{});
+
+  Case heavy({{10, "5"}, {12, "1"}, {14, "1"}, {15, "4"}});
+  heavy.table.set(Amount::kCalcium, 1500);
+  heavy.table.set(Amount::kMagnesium, 100);
+  lines = alcoholGroup(heavy.person(), heavy.table);
+  EXPECT_EQ(lines[1],
+            "He reports that his work and family life are frequently affected by alcohol.");
+  EXPECT_EQ(heavy.table.get(Amount::kCalcium), 1500);
+  EXPECT_EQ(heavy.table.get(Amount::kMagnesium), 100);
+}
+
+// --- calcium, magnesium and vitamin D ---
+
+Case calciumCase(std::map<int, std::string> extra, const std::string& sex = "F") {
+  std::map<int, std::string> given = {{16, "1"}, {17, "1"}, {18, "1"}, {20, "2"}, {21, "1"},
+                                      {22, "1"}, {23, "1"}, {26, "3"}, {134, "N"}};
+  for (auto& [k, v] : extra) given[k] = v;
+  return Case(given, sex);
+}
+
+TEST(Calcium, NothingFoundGivesHeadingAndElevenEmptyLines) {
+  Case c = calciumCase({});
+  auto lines = calciumGroup(c.person(), c.table);
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[0], "*CALCIUM, MAGNESIUM & VITAMIN D:  Pat indicates sufficient calcium.");
+  EXPECT_TRUE(allEmpty(lines, 1));
+  EXPECT_EQ(c.table, SupplementTable{});
+}
+
+TEST(Calcium, MigraineJoinsTheHeading) {
+  Case c = calciumCase({{16, "3"}, {17, "3"}, {18, "3"}, {19, "Y"}});
+  auto lines = calciumGroup(c.person(), c.table);
+  EXPECT_EQ(lines[0],
+            "*CALCIUM, MAGNESIUM & VITAMIN D:  Pat indicates a moderate calcium deficiency and has "
+            "migraine headaches.");
+  Case low = calciumCase({{19, "Y"}});
+  EXPECT_EQ(calciumGroup(low.person(), low.table)[0],
+            "*CALCIUM, MAGNESIUM & VITAMIN D:  Pat indicates sufficient calcium, but has migraine "
+            "headaches.");
+}
+
+TEST(Calcium, MenstruationAndEstrogen) {
+  Case c = calciumCase({{26, "1"}, {134, "Y"}});
+  auto lines = calciumGroup(c.person(), c.table);
+  EXPECT_EQ(lines[1],
+            "  She needs extra calcium and magnesium to accommodate menstruation, and even more "
+            "because of the estrogen therapy.  See supplement summary.");
+  EXPECT_EQ(c.table.get(Amount::kCalcium), 1000);
+  EXPECT_EQ(c.table.get(Amount::kMagnesium), 500);
+
+  Case after = calciumCase({{134, "Y"}});
+  lines = calciumGroup(after.person(), after.table);
+  EXPECT_EQ(lines[1],
+            "She needs at least 1500 mg per day (total) because of the estrogen therapy.");
+  EXPECT_EQ(after.table.get(Amount::kCalcium), 1500);
+  EXPECT_EQ(after.table.get(Amount::kMagnesium), 750);
+
+  Case man = calciumCase({{26, "1"}}, "M");
+  EXPECT_EQ(calciumGroup(man.person(), man.table)[1], "");
+}
+
+TEST(Calcium, MigraineAdviceOfAMan) {
+  Case c = calciumCase({{19, "Y"}, {26, "NA"}}, "M");
+  auto lines = calciumGroup(c.person(), c.table);
+  EXPECT_EQ(
+      lines[6],
+      "Calcium and magnesium between Pat's migraine headache attacks will reduce the severity "
+      "of the pain.  Suggest 25 mg of B6 (plus a good B complex), 1000 mg of calcium and 500 "
+      "mg of magnesium daily.");
+  EXPECT_EQ(c.table.get(Amount::kVitaminB6), 25);
+  EXPECT_EQ(c.table.get(Amount::kCalcium), 1000);
+  EXPECT_EQ(c.table.get(Amount::kMagnesium), 500);
+}
+
+TEST(Calcium, VerySevereMagnesiumKeepsItsAmountsUnderTheLaterText) {
+  Case c = calciumCase({{23, "3"}, {101, "2"}, {107, "2"}});
+  auto lines = calciumGroup(c.person(), c.table);
+  EXPECT_EQ(lines[2],
+            "She also has the behavioral indices of a severe magnesium deficiency which is "
+            "seriously impairing mental functioning.");
+  EXPECT_EQ(c.table.get(Amount::kMagnesium), 1500);
+  EXPECT_EQ(c.table.get(Amount::kCalcium), 3000);
+}
+
+TEST(Calcium, MagnesiumLines) {
+  const struct {
+    const char *a21, *a22, *a57;
+    const char* line;
+    float magnesium;
+  } cases[] = {
+      {"2", "2", "N", "She also has the behavioral indices of a moderate magnesium deficiency.",
+       500},
+      {"2", "1", "N", "She also has the behavioral indices of a mild magnesium deficiency.", 250},
+      {"3", "1", "N",
+       "She has the behavioral signs of a mild magnesium deficiency which may affect her "
+       "personality adversely.",
+       250},
+  };
+  for (const auto& k : cases) {
+    Case c = calciumCase({{21, k.a21}, {22, k.a22}, {57, k.a57}});
+    EXPECT_EQ(calciumGroup(c.person(), c.table)[2], k.line) << k.a21 << k.a22;
+    EXPECT_EQ(c.table.get(Amount::kMagnesium), k.magnesium);
+  }
+  // M of 3 from texts that are not all "1" keeps the remark on residence.
+  Case east = calciumCase({{21, "1.0"}, {57, "1"}});
+  EXPECT_EQ(calciumGroup(east.person(), east.table)[2],
+            " and no indicated magnesium deficiency.  However, she lives East of the Mississippi "
+            "in the USA.  This is an almost universal indication of dietary magnesium "
+            "insufficiency.");
+}
+
+TEST(Calcium, ExcitabilityLine) {
+  const struct {
+    std::map<int, std::string> given;
+    const char* line;
+  } cases[] = {
+      {{{20, "1"}, {107, "8"}, {101, "11"}, {16, "2"}, {17, "2"}},
+       "She indicates lethargy and is taking a large amount of calcium and vitamin D."},
+      {{{20, "1"}, {107, "2"}, {101, "3"}},
+       "She indicates lethargy and is not taking enough calcium or vitamin D for that to be the "
+       "problem."},
+      {{{20, "5"}, {16, "3"}}, "She indicates excessive nervousness."},
+      {{{20, "4"}},
+       "In spite of the indications of sufficient calcium, she indicates excessive nervousness."},
+      {{{20, "2"}, {107, "8"}, {101, "11"}}, ""},
+      {{{20, "3"}}, ""},
+  };
+  for (const auto& k : cases) {
+    Case c = calciumCase(k.given);
+    EXPECT_EQ(calciumGroup(c.person(), c.table)[3], k.line);
+  }
+}
+
+TEST(Calcium, EpilepsyBeforeMigraineLeavesCalciumAlone) {
+  Case c = calciumCase({{25, "Y"}, {19, "Y"}});
+  auto lines = calciumGroup(c.person(), c.table);
+  EXPECT_EQ(lines[4],
+            "She is an epileptic.  Epilepsy is frequently ameliorated by a combination of Vitamin "
+            "B6, magnesium and calcium.");
+  EXPECT_TRUE(lines[5].starts_with(
+      "The recommended dosage is 25 mg of B6, 250 mg of magnesium and 500 mg of calcium with each "
+      "meal"));
+  EXPECT_EQ(c.table.get(Amount::kCalcium), 1500);
+  EXPECT_EQ(c.table.get(Amount::kMagnesium), 750);
+  EXPECT_EQ(c.table.get(Amount::kVitaminB6), 75);
+}
+
+TEST(Calcium, StomachAcidity) {
+  Case c = calciumCase({{16, "3"}, {17, "3"}, {107, "3"}, {101, "7"}, {124, "N"}, {30, "Y"}});
+  c.table.set(Amount::kBetaineHcl, 900);
+  auto lines = calciumGroup(c.person(), c.table);
+  EXPECT_EQ(lines[9],
+            "She is taking sufficient calcium and vitamin D, yet reports symptoms of calcium "
+            "deficiency.  Suggest checking for low stomach acidity.");
+  EXPECT_TRUE(lines[10].starts_with("Low stomach acid is frequently caused by low thiamine"));
+  EXPECT_EQ(lines[11],
+            "She reports past or present calcium deposits in her soft tissue.  See the section on "
+            "vitamin E for this analysis.");
+  EXPECT_EQ(c.table.get(Amount::kBetaineHcl), 300);
+
+  Case ulcer = calciumCase({{16, "3"}, {17, "3"}, {107, "3"}, {101, "7"}, {124, "Y"}});
+  lines = calciumGroup(ulcer.person(), ulcer.table);
+  EXPECT_EQ(lines[9],
+            "She is taking sufficient calcium and vitamin D, yet reports symptoms of calcium "
+            "deficiency and a peptic ulcer.  Check for excess alkalinity.");
+  EXPECT_EQ(lines[10], "");
+}
+
+// --- vitamin E ---
+
+TEST(VitaminE, NoManifestationGivesHeadingAnd21EmptyLines) {
+  Case c({{107, "1"}, {108, "1"}});
+  c.table.set(Amount::kVitaminE, 400);
+  auto lines = vitaminEGroup(c.person(), c.table);
+  ASSERT_EQ(lines.size(), 22u);
+  EXPECT_EQ(lines[0],
+            "*VITAMIN E:  Pat does not have a complaint correlated with vitamin E deficiency.");
+  EXPECT_TRUE(allEmpty(lines, 1));
+  EXPECT_EQ(c.table.get(Amount::kVitaminE), 400);
+}
+
+TEST(VitaminE, OneManifestationWithASmallIntake) {
+  Case c({{33, "Y"}, {108, "3"}}, "F");
+  auto lines = vitaminEGroup(c.person(), c.table);
+  EXPECT_EQ(lines[0],
+            "*VITAMIN E:  Pat indicates the results of a limited past or present vitamin E "
+            "deficiency and she is taking a small amount of vitamin E.");
+  EXPECT_EQ(lines[1], "The manifestation of deficiency is angina.");
+  EXPECT_EQ(lines[2], "");
+  EXPECT_EQ(lines[9],
+            "Her angina pectoris pain may be relieved by the improved oxygen absorption resulting "
+            "from an intake of vitamin E.  Suggest 400 IU per day.");
+  EXPECT_TRUE(lines[19].starts_with("General information about vitamin E:  Muscular dystrophy"));
+  EXPECT_TRUE(lines[20].starts_with("Otherwise, the iron will destroy the vitamin E."));
+  EXPECT_TRUE(lines[21].starts_with("Water soluble and water miscible vitamin A destroys"));
+  EXPECT_EQ(c.table.get(Amount::kVitaminE), 400);
+}
+
+TEST(VitaminE, ManifestationLists) {
+  const struct {
+    std::vector<int> yes;
+    const char* slot3;
+    const char* slot33;
+  } cases[] = {
+      {{27}, "The manifestation of deficiency is an iron deficiency.", ""},
+      {{28, 29, 33},
+       "The manifestations of deficiency are a hernia, crossed eyes, and angina.",
+       ""},
+      {{27, 28, 29, 30, 31, 32, 33},
+       "The manifestations of deficiency are an iron deficiency, a hernia, crossed eyes, calcium "
+       "deposits in the muscles (scleroderma), a low sperm count, brown spots on the skin (age "
+       "spots), and angina.",
+       ""},
+      {{27, 28, 29, 30, 31, 32, 33, 38},
+       "The manifestations of deficiency are an iron deficiency, a hernia, crossed eyes, calcium "
+       "deposits in the muscles (scleroderma), a low sperm count, brown spots on the skin (age "
+       "spots), angina,",
+       " and difficulty with menstruation or menopause."},
+      {{27, 28, 29, 30, 31, 32, 33, 34, 35, 36},
+       "The manifestations of deficiency are an iron deficiency, a hernia, crossed eyes, calcium "
+       "deposits in the muscles (scleroderma), a low sperm count, brown spots on the skin (age "
+       "spots), angina,",
+       " varicose veins, cancer, and heart attack."},
+  };
+  for (const auto& k : cases) {
+    std::map<int, std::string> given;
+    for (int pos : k.yes) given[pos] = "Y";
+    Case c(given);
+    auto lines = vitaminEGroup(c.person(), c.table);
+    EXPECT_EQ(lines[1], k.slot3) << k.yes.size();
+    EXPECT_EQ(lines[2], k.slot33) << k.yes.size();
+  }
+}
+
+TEST(VitaminE, SeverityByCount) {
+  Case two({{28, "Y"}, {29, "Y"}, {108, "5"}});
+  EXPECT_EQ(vitaminEGroup(two.person(), two.table)[0],
+            "*VITAMIN E:  Pat indicates the results of a serious past or present vitamin E "
+            "deficiency and he is taking a moderate amount of vitamin E.  Check for the use of "
+            "water soluble vitamin A or rancid oils in the diet.");
+  Case four({{28, "Y"}, {29, "Y"}, {34, "Y"}, {37, "Y"}, {108, "NA"}});
+  auto lines = vitaminEGroup(four.person(), four.table);
+  EXPECT_EQ(lines[0],
+            "*VITAMIN E:  Pat indicates a very serious past or present vitamin E deficiency and he "
+            "provided no information on the amount of his vitamin E supplements.");
+  EXPECT_EQ(lines[4],
+            "Vitamin E reduces scar tissue generally and will relieve Pat's Dupuytren's "
+            "contracture if administered early.");
+  EXPECT_EQ(four.table.get(Amount::kVitaminE), 600);
+}
+
+TEST(VitaminE, LimitsSetTheAmountAfterTheRaises) {
+  Case c({{35, "Y"}, {49, "Y"}, {36, "Y"}}, "F");
+  auto lines = vitaminEGroup(c.person(), c.table);
+  EXPECT_EQ(lines[17],
+            "However, because of her high blood pressure she should not take more than 150 IU.  "
+            "Begin with 100 IU; raise to 150 in 25 IU increments at six week intervals.");
+  EXPECT_EQ(c.table.get(Amount::kVitaminE), 100);
+
+  Case rheumatic({{39, "Y"}, {49, "Y"}});
+  lines = vitaminEGroup(rheumatic.person(), rheumatic.table);
+  EXPECT_TRUE(lines[17].starts_with("Because of his high blood pressure he should not take"));
+  EXPECT_EQ(lines[18],
+            "Because of his heart damage from rheumatic fever he should not take more than 100 IU "
+            "of E for the first six weeks, increasable to 125 then 150 IU daily at six week "
+            "intervals.");
+  EXPECT_EQ(rheumatic.table.get(Amount::kVitaminE), 100);
+}
+
+TEST(VitaminE, CalciumDepositsReportTheIntake) {
+  Case c({{30, "Y"}, {107, "8"}, {108, "2"}});
+  auto lines = vitaminEGroup(c.person(), c.table);
+  EXPECT_TRUE(lines[12].starts_with("The calcium deposits in his soft tissues are probably"));
+  EXPECT_EQ(lines[13],
+            "He reports that he takes less than 50 IU per day of vitamin E, and that he takes more "
+            "than 30000 IU per day of vitamin D.");
+  EXPECT_TRUE(lines[14].starts_with("The amount of vitamin D could be one source of the problem"));
+  EXPECT_EQ(lines[15], "The amount of vitamin E may be insufficient.");
+  EXPECT_EQ(c.table.get(Amount::kVitaminE), 600);
+
+  const struct {
+    const char *e, *d, *line;
+  } phrases[] = {
+      {"", "1",
+       "He reports that he doesn't remember how much vitamin E he takes, or doesn't take any "
+       "vitamin E, and that he doesn't remember how much vitamin D he takes, or doesn't take any "
+       "vitamin D."},
+      {"4", "2",
+       "He reports that he takes from 100 to 299 IU per day of vitamin E, and that he takes less "
+       "than 500 IU per day of vitamin D."},
+      {"8", "5",
+       "He reports that he takes more than 1200 IU per day of vitamin E, and that he takes from "
+       "5001 to 10000 IU per day of vitamin D."},
+  };
+  for (const auto& k : phrases) {
+    Case p({{30, "Y"}, {107, k.d}, {108, k.e}});
+    EXPECT_EQ(vitaminEGroup(p.person(), p.table)[13], k.line);
+  }
+
+  Case none({{107, "8"}, {108, "2"}});
+  EXPECT_TRUE(allEmpty(vitaminEGroup(none.person(), none.table), 1));
+}
+
+TEST(VitaminE, PregnancyOnlyWithAMenopauseAnswer) {
+  Case man({{40, "Y"}, {26, "NA"}});
+  EXPECT_EQ(vitaminEGroup(man.person(), man.table)[3], "");
+  Case woman({{40, "Y"}, {26, "2"}}, "F");
+  EXPECT_EQ(vitaminEGroup(woman.person(), woman.table)[3],
+            "Pat is experiencing menopause and is pregnant.  This increases her need for vitamin "
+            "E.  Suggest 600 IU per day.");
+  EXPECT_EQ(woman.table.get(Amount::kVitaminE), 600);
+}
+
+TEST(VitaminE, AgeWithMentalConfusion) {
+  Case c({{112, "67"}, {23, "2"}});
+  EXPECT_EQ(vitaminEGroup(c.person(), c.table)[16],
+            "He is  67 years old this year and indicates some mental confusion.  Vitamin E "
+            "increases alertness in the elderly by increasing the utilization of choline.");
+  Case young({{112, "50"}, {23, "5"}});
+  EXPECT_EQ(vitaminEGroup(young.person(), young.table)[16], "");
+}
+
+// --- iron ---
+
+TEST(Iron, LevelsAndAmounts) {
+  const struct {
+    const char *nails, *pounding, *exercise, *sex, *menopause;
+    const char* severity;  // heading words; "" for no deficiency
+    float iron, betaine, thiamine;
+    const char* slot2Start;  // "" for an empty slot 2
+    bool vinegar;
+  } cases[] = {
+      {"1", "N", "1", "M", "NA", "", 0, 0, 0, "", false},
+      {"1", "Y", "1", "F", "2", "a modest", 15, 0, 0, "", false},
+      {"4", "N", "1", "F", "3", "a modest", 10, 0, 0, "", false},
+      {"1", "N", "4", "M", "NA", "a modest", 10, 0, 0, "", false},
+      {"4", "Y", "4", "M", "NA", "a possibly severe", 65, 0, 300, "  Anemic", false},
+      {"5", "N", "1", "M", "NA", "a possibly very severe", 65, 0, 300, "  Anemic", false},
+      {"5", "N", "1", "F", "3", "a possibly very severe", 65, 900, 300, "  Anemic", true},
+      {"5", "N", "1", "F", "1", "a possibly very severe", 65, 0, 300, "", false},
+      {"5", "Y", "5", "F", "1", "a possibly very severe", 130, 900, 300, "  Anemic", false},
+  };
+  for (const auto& k : cases) {
+    Case c({{43, k.nails}, {42, k.pounding}, {41, k.exercise}, {26, k.menopause}}, k.sex);
+    auto lines = ironGroup(c.person(), c.table);
+    ASSERT_EQ(lines.size(), 3u);
+    const std::string subject = std::string(k.sex) == "M" ? "He" : "She";
+    std::string heading = *k.severity
+                              ? std::string("*IRON:  Pat indicates ") + k.severity +
+                                    " iron deficiency.  " + subject + " should have a blood check."
+                              : "*IRON:  Pat does not indicate an iron deficiency.";
+    SCOPED_TRACE(std::string(k.nails) + k.pounding + k.exercise + k.sex + k.menopause);
+    EXPECT_EQ(lines[0], heading);
+    EXPECT_EQ(c.table.get(Amount::kIron), k.iron);
+    EXPECT_EQ(c.table.get(Amount::kBetaineHcl), k.betaine);
+    EXPECT_EQ(c.table.get(Amount::kThiamine), k.thiamine);
+    EXPECT_TRUE(lines[1].starts_with(k.slot2Start));
+    EXPECT_EQ(*k.slot2Start == 0, lines[1].empty());
+    EXPECT_EQ(lines[1].ends_with("vinegar in water with each meal."), k.vinegar);
+    EXPECT_EQ(k.thiamine > 0, lines[2].starts_with("  If low HCL persists after anemia"));
+  }
+}
+
+TEST(Iron, StomachAcidSentences) {
+  Case man({{43, "5"}}, "M");
+  EXPECT_EQ(ironGroup(man.person(), man.table)[1],
+            "  Anemic people frequently have insufficient HCL in their stomachs to absorb the "
+            "iron.");
+  Case woman({{43, "5"}, {26, "3"}}, "F");
+  EXPECT_EQ(ironGroup(woman.person(), woman.table)[1],
+            "  Anemic people frequently have insufficient HCL in their stomachs to absorb the "
+            "iron.  If tests indicate low HCL, suggest 300 mg betaine hydrochloride with each "
+            "meal.  Alternatively take 2 teaspoons of apple cider vinegar in water with each "
+            "meal.");
+  Case severe({{43, "5"}, {42, "Y"}, {41, "4"}}, "M");
+  auto lines = ironGroup(severe.person(), severe.table);
+  EXPECT_EQ(lines[1],
+            "  Anemic people frequently have insufficient HCL in their stomachs to absorb the "
+            "iron.  If tests indicate low HCL, suggest 300 mg betaine hydrochloride with each "
+            "meal.");
+  EXPECT_EQ(lines[2],
+            "  If low HCL persists after anemia is corrected, add 100 mg thiamine with each meal "
+            "plus one 50 mg B complex per day.  Check HCL again in two weeks.");
+}
+
+// --- sodium, potassium and chlorine ---
+
+TEST(SodiumPotassium, VerdictTable) {
+  const std::string heading = "*SODIUM, POTASSIUM AND CHLORINE:  Pat's responses";
+  // Answers 44-50 and 76 in that order.
+  const struct {
+    const char* yes;  // 8 letters: 44 45 46 47 48 49 50 76
+    const char* verdictStart;
+  } cases[] = {
+      {"NNNNNNNN", " indicated no problem in his sodium/potassium balance."},
+      {"NNNNNNYY", " indicate a mild potassium deficiency, or a mild inability"},
+      {"YYNNNNNN", " indicate a mild sodium deficiency."},
+      {"YYNNNNYY", " indicates both a mild sodium and a mild potassium deficiency."},
+      {"YNNNYNNN", ", especially low blood pressure indicate a severe sodium deficiency"},
+      {"NNNNYNNN", " indicated no problem in his sodium/potassium balance, except for low"},
+      {"NNNNNYNN", " indicated no problem in his sodium/potassium balance, except for high"},
+      {"NNNNNYYN", " indicate a serious potassium deficiency, or a serious inability"},
+      {"NNNNYNYY", " indicates a potassium deficiency simultaneously with low blood pressure"},
+      {"YNNNYNYY",
+       " indicate both a serious potassium and a serious sodium deficiency, "
+       "concurrent with low"},
+      {"YYNNNYYN",
+       " indicate both a serious potassium and a serious sodium deficiency, "
+       "concurrent with high"},
+      {"YYNNNYNN", " indicate a possibly very serious sodium deficiency"},
+      {"NNNNYYNN", ""},
+  };
+  const int positions[] = {44, 45, 46, 47, 48, 49, 50, 76};
+  for (const auto& k : cases) {
+    std::map<int, std::string> given;
+    for (int i = 0; i < 8; ++i) given[positions[i]] = std::string(1, k.yes[i]);
+    Case c(given);
+    auto lines = sodiumPotassiumGroup(c.person(), c.table);
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_TRUE(lines[0].starts_with(heading + k.verdictStart)) << k.yes << ": " << lines[0];
+    if (!*k.verdictStart) {
+      EXPECT_EQ(lines[0], heading);
+    }
+    EXPECT_EQ(lines[1], "");
+  }
+}
+
+TEST(SodiumPotassium, NothingFoundLeavesOnlyTheHeading) {
+  Case c({{44, "N"}, {45, "N"}, {46, "N"}, {47, "N"}, {48, "N"}, {49, "N"}, {50, "N"}, {76, "N"}},
+         "F");
+  auto lines = sodiumPotassiumGroup(c.person(), c.table);
+  EXPECT_EQ(lines[0],
+            "*SODIUM, POTASSIUM AND CHLORINE:  Pat's responses indicated no problem in her "
+            "sodium/potassium balance.");
+  EXPECT_TRUE(allEmpty(lines, 1));
+}
+
+TEST(SodiumPotassium, SevereSodiumWithTheSaltCaution) {
+  Case c({{44, "Y"},
+          {45, "Y"},
+          {46, "Y"},
+          {47, "Y"},
+          {48, "Y"},
+          {49, "N"},
+          {50, "N"},
+          {76, "N"},
+          {51, "Y"}});
+  auto lines = sodiumPotassiumGroup(c.person(), c.table);
+  EXPECT_EQ(lines[0],
+            "*SODIUM, POTASSIUM AND CHLORINE:  Pat's responses, especially low blood pressure "
+            "indicate a severe sodium deficiency that may be stress induced.  Suggest 1/4 teaspoon "
+            "of sodium chloride with each meal for two weeks.");
+  EXPECT_EQ(lines[2],
+            "His kidney disease may be associated with a decreased ability to excrete excess "
+            "sodium.");
+  EXPECT_TRUE(lines[12].starts_with(
+      "An indication of a need for extra table salt in the diet must always be viewed with "
+      "skepticism."));
+  EXPECT_EQ(lines[6], "");  // no potassium indicator: no potassium rule
+}
+
+TEST(SodiumPotassium, HeartAttackWithPotassiumAndMagnesium) {
+  Case c({{44, "N"}, {48, "N"}, {49, "N"}, {50, "Y"}, {76, "Y"}, {36, "Y"}}, "F");
+  c.table.set(Amount::kMagnesium, 250);
+  auto lines = sodiumPotassiumGroup(c.person(), c.table);
+  EXPECT_EQ(lines[3], "Her heart attack may have been associated with a potassium deficiency.");
+  EXPECT_TRUE(lines[4].starts_with("Her heart attack may have been brought on, in part,"));
+  EXPECT_EQ(lines[5],
+            "Low cellular potassium causes weakness in all muscles, including the heart.");
+  EXPECT_TRUE(lines[6].starts_with(
+      "As a general rule an individual should consume five grams of potassium per day plus five "
+      "grams for each teaspoon of sodium chloride."));
+  EXPECT_TRUE(lines[7].starts_with(
+      "Many fruits and vegetables are rich in potassium, but boiling destroys it."));
+
+  Case both({{44, "Y"}, {45, "Y"}, {46, "Y"}, {48, "N"}, {49, "Y"}, {50, "Y"}, {76, "Y"}});
+  lines = sodiumPotassiumGroup(both.person(), both.table);
+  EXPECT_EQ(lines[8],
+            "He has flatulence, possibly indicating poor peristalsis due to low cellular potassium "
+            "or low stomach acidity.  Suggest checking for both.");
+  EXPECT_TRUE(lines[9].starts_with("Pat simultaneously reports indicators of both a sodium"));
+  EXPECT_TRUE(lines[11].starts_with(
+      "Explore possibility that stress could cause periodic adrenal exhaustion resulting in "
+      "sodium deficiency,"));
+  EXPECT_EQ(both.table, SupplementTable{});
+}
+
+}  // namespace
+}  // namespace vt::assess1
