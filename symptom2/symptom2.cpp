@@ -82,6 +82,8 @@ void runSymptom2(Run& run) {
   run.readValue(scratchPath(scratchPrefix, "CHOICE", "TEMPSTOR"));
   run.readValue(scratchPath(scratchPrefix, "xname", "tempstor"));
   run.readValue(scratchPath(scratchPrefix, "sex", "tempstor"));
+  // A number that cannot name the answer files fails now, before any answer is given.
+  run.guard([&] { answerStem(idNumber); });
 
   AnswerLists lists;
   QuestionEngine engine(run, lists, Variant::kQuestionnaire, kFirstPosition - 1);

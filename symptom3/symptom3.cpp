@@ -65,6 +65,8 @@ void runSymptom3(Run& run) {
   const std::string idNumber = run.readValue(scratchPath(scratchPrefix, "SSN", "TEMPSTOR"));
   run.readValue(scratchPath(scratchPrefix, "xname", "tempstor"));
   const std::string sex = run.readValue(scratchPath(scratchPrefix, "sex", "tempstor"));
+  // A number that cannot name the answer files fails now, before any answer is given.
+  run.guard([&] { answerStem(idNumber); });
   std::vector<std::string> exactAmounts;
   if (mode == kModeExact) exactAmounts = earlierExactAmounts(run, scratchPrefix);
 

@@ -233,17 +233,21 @@ TEST(Symptom2Floppy, OneDriveInstallationPromptsAndPrefixes) {
   EXPECT_FALSE(s.exists("VANTDATA/S1234567.8A2"));
 }
 
-TEST(Symptom2Errors, MissingIdentificationNumberRestartsTheProgram) {
-  Scenario s;
-  vt::testing::writeSymptom1Scratch(s, "123456789", "M", "2");
-  s.remove("TEMPSTOR/SSN");
-  RunResult r = s.run("symptom2", "kk");
-  EXPECT_EQ(r.status, 3);
-  ASSERT_GE(r.screens.size(), 2u);
-  for (size_t i = 0; i < 2; ++i) {
-    EXPECT_EQ(r.screens[i].at(1),
-              "An unanticipated error has occurred.  Please check to see that the");
-    EXPECT_EQ(r.screens[i].at(5), "    Press any key when you are ready to resume.");
+TEST(Symptom2Errors, UnusableIdentificationNumberRestartsBeforeAnyQuestion) {
+  // A missing TEMPSTOR\SSN, or one that cannot name the answer files.
+  for (const char* ssn : {"", "1234\\6789", "12:456789"}) {
+    Scenario s;
+    vt::testing::writeSymptom1Scratch(s, ssn, "M", "2");
+    if (std::string(ssn).empty()) s.remove("TEMPSTOR/SSN");
+    RunResult r = s.run("symptom2", "kk");
+    EXPECT_EQ(r.status, 3) << ssn;
+    ASSERT_GE(r.screens.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(r.screens[i].at(1),
+                "An unanticipated error has occurred.  Please check to see that the")
+          << ssn;
+      EXPECT_EQ(r.screens[i].at(5), "    Press any key when you are ready to resume.");
+    }
   }
 }
 
