@@ -5,7 +5,6 @@
 
 #include "data_store.h"
 #include "engine.h"
-#include "number_form.h"
 #include "settings.h"
 #include "supplement.h"
 #include "symptom2_questions.h"
