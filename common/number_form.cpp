@@ -14,7 +14,8 @@ std::string numberText(float value) {
   bool negative = !s.empty() && s[0] == '-';
   if (negative) s.erase(0, 1);
   if (s.size() > 1 && s[0] == '0' && s[1] == '.') s.erase(0, 1);
-  return (negative ? "-" : " ") + s;
+  s.insert(s.begin(), negative ? '-' : ' ');
+  return s;
 }
 
 std::string numberFileText(float value) {
