@@ -2,6 +2,7 @@
 // analysis put in place (or written by it), the answers of a test, and the files it leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -278,6 +279,88 @@ TEST(Assess2Scenario, HardDiskInstallationShowsNothing) {
   ASSERT_EQ(r.screens.size(), 1u);
   EXPECT_EQ(r.screens[0].kind, "end");
   EXPECT_EQ(r.screens[0].text(), std::string(24, '\n'));
+}
+
+// The amounts of a nutrient file as whole numbers (the analysis amounts are all integral).
+std::vector<long> amountsOf(const std::vector<std::string>& lines) {
+  std::vector<long> out;
+  for (const std::string& l : lines) out.push_back(std::stol(l));
+  return out;
+}
+
+TEST(Assess1ThenAssess2, HandOffFilesHoldAllElevenGroups) {
+  Scenario s;
+  s.write("TEMPSTOR/SSN", {kId});
+  std::map<int, std::string> a = quietAnswers();
+  // Findings for the first analysis: bruises and bleeding gums, heavy drinking.
+  a[7] = "5";
+  a[18] = "5";
+  a[10] = "5";
+  a[15] = "5";
+  // And for the second: diabetes on insulin with hypoglycemia and allergies, a history of
+  // schizophrenia with its signs, every riboflavin sign, a few thiamine indicators.
+  a[47] = "Y";
+  a[50] = "Y";
+  a[55] = "Y";
+  a[56] = "5";
+  a[58] = "Y";
+  a[61] = "5";
+  a[62] = "5";
+  for (int k = 63; k <= 69; ++k) a[k] = "Y";
+  a[72] = "Y";
+  a[76] = "Y";
+  a[26] = "3";
+  a[134] = "N";
+  writeAnswers(s, a);
+
+  RunResult first = s.run("assess1", "");
+  ASSERT_EQ(first.status, 0) << first.errorOutput;
+  const std::vector<std::string> earlier = s.read("TEMPSTOR/strfile");
+  const std::vector<long> before = amountsOf(s.read("TEMPSTOR/nutrient"));
+  ASSERT_EQ(before.size(), 25u);
+  ASSERT_EQ(s.read("TEMPSTOR/count)"),
+            std::vector<std::string>{" " + std::to_string(earlier.size()) + " "});
+  // The name's comma reaches the first analysis's lines; they must come back whole.
+  ASSERT_NE(earlier[0].find("Smith, Jo"), std::string::npos);
+
+  RunResult second = s.run("assess2", "");
+  ASSERT_EQ(second.status, 0) << second.errorOutput;
+  const std::vector<std::string> report = s.read("TEMPSTOR/strfile");
+  ASSERT_EQ(report.size(), earlier.size() + 22);
+  EXPECT_EQ(s.read("TEMPSTOR/count"),
+            std::vector<std::string>{" " + std::to_string(report.size()) + " "});
+  EXPECT_EQ(std::vector<std::string>(report.begin(), report.begin() + earlier.size()), earlier);
+  const size_t at = earlier.size();
+  EXPECT_EQ(report[at], "*IODINE:  Smith, Jo indicates no iodine insufficiency.");
+  EXPECT_EQ(report[at + 3],
+            "Smith, Jo reports having hypoglycemia, diabetes and allergies, all of which indicate "
+            "a possible chromium deficiency.");
+  EXPECT_EQ(report[at + 12],
+            "*B COMPLEX DEFICIENCY DERIVED PSYCHOLOGICAL SYMPTOMS:  Smith, Jo reports a history of "
+            "schizophrenia and physiological symptoms associated with a thiamine and niacin "
+            "deficiency which is correlated with schizophrenia.");
+  EXPECT_EQ(
+      report[at + 14].rfind("*RIBOFLAVIN (B2):  Smith, Jo reports indications of a severe", 0), 0u);
+  EXPECT_EQ(report[at + 18],
+            "The thiamine deficiency indicated in the schizophrenia and depression section is "
+            "confirmed as follows: occasional palpitations of the heart and flatulence.");
+
+  std::vector<long> expected = before;
+  auto raise = [&](std::initializer_list<size_t> lines, long x) {
+    for (size_t line : lines) expected[line - 1] = std::max(expected[line - 1], x);
+  };
+  raise({1, 25}, 1500);  // thiamine, from the B-complex group (P = 4 with a history)
+  raise({6}, 1500);      // niacin
+  raise({16}, 3000);     // vitamin C
+  raise({19}, 50);       // B complex
+  raise({2, 20}, 150);   // riboflavin, all seven signs
+  expected[23] = 20;     // zinc
+  expected[20] = 250;    // chromium, for diabetes
+  expected[17] = 10;     // manganese
+  expected[16] = 2;      // yeast, two tablespoons
+  EXPECT_EQ(amountsOf(s.read("TEMPSTOR/nutrient")), expected);
+  EXPECT_EQ(s.read("TEMPSTOR/menopaus"), std::vector<std::string>{"3"});
+  EXPECT_EQ(s.read("TEMPSTOR/estrogen"), std::vector<std::string>{"N"});
 }
 
 }  // namespace
