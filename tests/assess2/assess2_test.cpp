@@ -206,6 +206,37 @@ TEST(Assess2Scenario, MissingHandOffFileAsksForTheDiskAndRetries) {
   EXPECT_FALSE(s.exists("TEMPSTOR/count"));
 }
 
+TEST(Assess2Scenario, HandOffFileFoundOnRetry) {
+  // Opens: xdisk, xcolor, ssn, then count), strfile and nutrient.
+  for (int open : {4, 5, 6}) {
+    Scenario s;
+    writeAnswers(s, quietAnswers());
+    handOff(s, {"kept, whole"}, zeroAmounts());
+    RunResult r =
+        s.run("assess2", "x", {{"VANTIRO_FAULT", "open:" + std::to_string(open) + ":53"}});
+    ASSERT_EQ(r.status, 0) << r.errorOutput;
+    ASSERT_EQ(r.screens.size(), 2u);
+    EXPECT_EQ(r.screens[0].at(1), "The file the program was searching for was not found.");
+    EXPECT_EQ(s.read("TEMPSTOR/count"), std::vector<std::string>{" 23 "}) << open;
+    EXPECT_EQ(s.read("TEMPSTOR/strfile")[0], "kept, whole");
+  }
+}
+
+TEST(Assess2Scenario, MissingAnswerFileRestartsTheAnalysis) {
+  // The seventh open is A1: no message of its own, so the analysis starts over.
+  Scenario s;
+  writeAnswers(s, quietAnswers());
+  handOff(s, {"kept"}, zeroAmounts());
+  RunResult r = s.run("assess2", "x", {{"VANTIRO_FAULT", "open:7:53"}});
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  ASSERT_EQ(r.screens.size(), 2u);
+  EXPECT_EQ(r.screens[0].at(1),
+            "An unanticipated error has occurred.  Please check to see that the");
+  EXPECT_EQ(r.screens[0].at(5), "    Press any key when you are ready to resume.");
+  EXPECT_EQ(s.read("TEMPSTOR/count"), std::vector<std::string>{" 23 "});
+  EXPECT_EQ(s.read("TEMPSTOR/strfile")[0], "kept");
+}
+
 TEST(Assess2Scenario, DamagedDataEndWithOneLineNamingTheFile) {
   struct Case {
     std::string label;
