@@ -141,7 +141,7 @@ std::string Scenario::printed() const {
 RunResult Scenario::run(const std::string& program, const std::string& keys,
                         const std::map<std::string, std::string>& extraEnv) {
   const char* bin = std::getenv("VANTIRO_BIN");
-  std::string exe = std::string(bin ? bin : "build/bin") + "/" + program;
+  std::string exe = fs::absolute(std::string(bin ? bin : "build/bin") + "/" + program).string();
   std::string keysFile = dir_ + "/.keys", logFile = dir_ + "/.screens", errFile = dir_ + "/.stderr";
   writeRaw(".keys", keys);
   std::error_code ec;

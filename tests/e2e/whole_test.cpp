@@ -1,0 +1,79 @@
+// Whole tests through the menu driver and the automation settings: every program of a choice
+// runs in order in one installation directory and leaves its files.
+#include <gtest/gtest.h>
+
+#include "scenario.h"
+#include "whole_test_keys.h"
+
+namespace vt::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct WholeTest : ::testing::Test {
+  void SetUp() override { s.env["VANTIRO_HOME"] = s.dir(); }
+  RunResult driver(const std::string& keys) {
+    RunResult r = s.run("vantiro", keys);
+    EXPECT_EQ(r.status, 0) << r.errorOutput;
+    return r;
+  }
+  std::string file(const std::string& suffix) { return "VANTDATA/12345678.9" + suffix; }
+  Scenario s;
+};
+
+TEST_F(WholeTest, SymptomQuestionnaireOnly) {
+  RunResult r =
+      driver("1\r" + symptomProgramKeys("123456789", "M", "2") + "1\r" + pagesThenLeave());
+  for (const char* suffix : {"A1", "B1", "C1", "D1", "A2", "B2", "C2", "D2", "A3", "B3", "C3", "D3",
+                             "A5", "CH", "P1", "P2", "P3", "P4"})
+    EXPECT_TRUE(s.exists(file(suffix))) << suffix;
+  EXPECT_FALSE(s.exists(file("G")));
+  EXPECT_EQ(s.read("TEMPSTOR/xprntcod"), Lines{"1"});
+  EXPECT_EQ(s.read("TEMPSTOR/special"), Lines{"0"});
+  EXPECT_TRUE(s.exists("TEMPSTOR/count"));
+  EXPECT_GE(r.find("The test is complete."), 0);
+}
+
+TEST_F(WholeTest, ReviewBackupAndRetrieve) {
+  driver("1\r" + symptomProgramKeys("123456789", "M", "2") + "1\r" + pagesThenLeave());
+  s.remove("TEMPSTOR/count");
+  s.remove("VANTDATA/12345678.9P1");
+  // Review on the printer: the analysis runs again and its report is printed.
+  driver("3\r123456789\r2\r" + pagesThenLeave());
+  EXPECT_TRUE(s.exists("TEMPSTOR/count"));
+  EXPECT_TRUE(s.exists(file("P1")));
+  EXPECT_NE(s.printed(), "");
+
+  // Back up to a folder and erase, then retrieve from it.
+  s.writeRaw("backup/.keep", "");
+  driver("5\r123456789\r" + s.dir() + "/backup\rY\r \r8\r");
+  EXPECT_FALSE(s.exists(file("A1")));
+  EXPECT_TRUE(s.exists("backup/12345678.9A1"));
+  driver("4\r" + s.dir() + "/backup\r123456789\r \r8\r");
+  EXPECT_TRUE(s.exists(file("A1")));
+  EXPECT_EQ(s.read(file("A1")), s.read("backup/12345678.9A1"));
+}
+
+TEST_F(WholeTest, MenuRefusesWrongAnswersAndUnknownTests) {
+  RunResult r = driver("9\rx\r3\r12345\r3\r987654321\r \r\r8\r");
+  EXPECT_GE(r.find("Please type a number from 1 to 8 and press return."), 0);
+  EXPECT_GE(r.find("An identification number has nine characters"), 0);
+  EXPECT_GE(r.find("No stored test was found for 987654321."), 0);
+}
+
+TEST_F(WholeTest, KeystrokesEndingInsideAProgramEndTheDriver) {
+  RunResult r = s.run("vantiro", "1\rx");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_NE(r.errorOutput.find("input ended"), std::string::npos);
+}
+
+TEST_F(WholeTest, AFailingProgramStopsTheRunAndReturnsToTheMenu) {
+  s.env["VANTIRO_FAULT"] = "print:1:25";  // the printer is off when the report is printed
+  RunResult r = driver("1\r" + symptomProgramKeys("123456789", "M", "2") + "2\r" + " \r8\r");
+  EXPECT_GE(r.find("The program reporter ended with an error (status 1)."), 0);
+  EXPECT_EQ(r.find("The test is complete."), -1);
+  EXPECT_NE(r.errorOutput.find("Device fault (error 25)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vt::testing
