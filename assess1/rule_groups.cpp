@@ -412,9 +412,8 @@ std::vector<std::string> calciumGroup(const Person& person, SupplementTable& tab
            "magnesium and calcium.";
     s[7] =
         "The recommended dosage is 25 mg of B6, 250 mg of magnesium and 500 mg of calcium with "
-        "each "
-        "meal, plus one B complex tablet or capsule with 50 mg of most of the B complex vitamins "
-        "once a day.";
+        "each meal.  Add one B complex tablet or capsule with 50 mg of most of the B complex "
+        "vitamins once a day.";
     table.raise(Amount::kVitaminB6, 75);
     table.raise(Amount::kMagnesium, 750);
     table.raise(Amount::kCalcium, 1500);

@@ -339,7 +339,7 @@ TEST(Calcium, EpilepsyBeforeMigraineLeavesCalciumAlone) {
             "B6, magnesium and calcium.");
   EXPECT_TRUE(lines[5].starts_with(
       "The recommended dosage is 25 mg of B6, 250 mg of magnesium and 500 mg of calcium with each "
-      "meal"));
+      "meal.  "));
   EXPECT_EQ(c.table.get(Amount::kCalcium), 1500);
   EXPECT_EQ(c.table.get(Amount::kMagnesium), 750);
   EXPECT_EQ(c.table.get(Amount::kVitaminB6), 75);
