@@ -1,0 +1,75 @@
+#include "intake_files.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "data_store.h"
+#include "number_form.h"
+
+namespace vt::nutricalc {
+
+namespace {
+
+// A count as meallog writes it (" 3 "): a whole number, 0 or more.
+int countOf(const std::string& line, const std::string& where) {
+  const double v = leadingNumber(line);
+  if (!hasLeadingNumber(line) || v < 0 || v != std::floor(v) || v > 1e6)
+    throw IntakeError(where + ": " + "\"" + trimBlanks(line) + "\" is not a count");
+  return static_cast<int>(v);
+}
+
+void addRecord(std::vector<std::string>& lines, const Totals& totals) {
+  for (double v : totals) lines.push_back(numberFileText(static_cast<float>(v)));
+}
+
+}  // namespace
+
+std::vector<DayIntake> readIntake(Run& run, const std::string& stem) {
+  const std::string dayCountFile = answerPath("", stem, "G");
+  const int dayCount = countOf(run.readValue(dayCountFile), dayCountFile);
+  std::vector<DayIntake> days;
+  for (int d = 1; d <= dayCount; ++d) {
+    DayIntake day;
+    const std::string countFile = answerPath("", stem, "F" + std::to_string(d));
+    const std::vector<std::string> counts = run.readLines(countFile);
+    if (counts.size() < kMealSlots) throw DosError(kErrPastEnd, countFile);
+    for (int slot = 0; slot < kMealSlots; ++slot)
+      day.slotCounts[slot] = countOf(counts[slot], "Day " + std::to_string(d) + ", meal " +
+                                                       std::to_string(slot + 1) + " count");
+    day.foodLines = run.readLines(answerPath("", stem, "E" + std::to_string(d)));
+    days.push_back(std::move(day));
+  }
+  return days;
+}
+
+void writeNutrientFiles(Run& run, const std::string& stem, const NutrientResult& result) {
+  run.writeLines(answerPath("", stem, "N"),
+                 {numberFileText(static_cast<float>(result.days.size()))});
+  std::vector<std::string> m;
+  for (const Totals& day : result.days) addRecord(m, day);
+  run.writeLines(answerPath("", stem, "M"), m);
+  std::vector<std::string> h;
+  for (const Totals& slot : result.slotMeans) addRecord(h, slot);
+  run.writeLines(answerPath("", stem, "H"), h);
+  std::vector<std::string> l;
+  addRecord(l, result.mean);
+  run.writeLines(answerPath("", stem, "L"), l);
+}
+
+void runNutrientCalculation(Run& run) {
+  run.cls();
+  const std::string stem = testStem(run.readValue("TEMPSTOR\\SSN"));
+  NutrientResult result;
+  try {
+    result = rounded(calculate(readIntake(run, stem)));
+  } catch (const IntakeError& e) {
+    // Nothing is written: the nutrient files of an earlier calculation stay as they were.
+    const std::string message = std::string("nutricalc: ") + e.what();
+    run.printLine(message);
+    std::cerr << message << std::endl;
+    throw ProgramExit{1};
+  }
+  writeNutrientFiles(run, stem, result);
+}
+
+}  // namespace vt::nutricalc

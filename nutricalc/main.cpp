@@ -1,0 +1,6 @@
+// nutricalc: turns the food intake files of the test under way into its nutrient files.
+#include "intake_files.h"
+
+int main() {
+  return vt::runProgram({vt::ErrorHandling::kNone}, vt::nutricalc::runNutrientCalculation);
+}

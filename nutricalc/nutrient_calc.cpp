@@ -1,0 +1,178 @@
+#include "nutrient_calc.h"
+
+#include <cmath>
+
+#include "number_form.h"
+
+namespace vt::nutricalc {
+
+namespace {
+
+// Columns of a food line, counted from 0.
+constexpr size_t kCodeColumn = 60;
+constexpr size_t kFactorColumn = 80;
+constexpr size_t kMeasureColumn = 100;
+
+std::string column(std::string_view line, size_t from, size_t to) {
+  if (from >= line.size()) return "";
+  return trimBlanks(line.substr(from, to - from));
+}
+
+double round2(double v) {
+  return std::round(v * 100.0) / 100.0;
+}
+
+Totals rounded(const Totals& t) {
+  Totals r{};
+  for (int c = 0; c < kComponents; ++c) r[c] = round2(t[c]);
+  return r;
+}
+
+// A portion factor as meallog writes it: digits with an optional point (".33", "1.5", "8").
+std::optional<double> factorOf(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  bool digits = false, point = false;
+  for (char ch : text) {
+    if (ch >= '0' && ch <= '9') {
+      digits = true;
+    } else if (ch == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  double value = leadingNumber(text);
+  if (!digits || !(value > 0)) return std::nullopt;
+  return value;
+}
+
+std::string quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+}  // namespace
+
+std::optional<Measure> measureOf(std::string_view phrase) {
+  static const std::array<std::pair<std::string_view, Measure>, 7> kPhrases = {{
+      {"a teaspoon", Measure::kTeaspoon},
+      {"a tablespoon", Measure::kTablespoon},
+      {"a cup", Measure::kCup},
+      {"an ounce", Measure::kOunce},
+      {"a gram", Measure::kGram},
+      {"a standard serving", Measure::kServing},
+      {"a single item as sold", Measure::kItem},
+  }};
+  for (const auto& [text, measure] : kPhrases)
+    if (phrase == text) return measure;
+  return std::nullopt;
+}
+
+FoodLine splitFoodLine(std::string_view line) {
+  FoodLine f;
+  f.name = column(line, 0, kCodeColumn);
+  f.code = column(line, kCodeColumn, kFactorColumn);
+  f.factor = column(line, kFactorColumn, kMeasureColumn);
+  f.measure = column(line, kMeasureColumn, line.size());
+  return f;
+}
+
+const FoodRow* findFood(std::string_view name, std::string_view code) {
+  const FoodRow* byCode = nullptr;
+  for (const FoodRow& row : foodRows()) {
+    if (row.code != code) continue;
+    if (row.name == name) return &row;
+    if (!byCode) byCode = &row;
+  }
+  return byCode;
+}
+
+double gramsOf(const FoodRow& food, Measure measure) {
+  switch (measure) {
+    case Measure::kTeaspoon:
+      return food.teaspoon;
+    case Measure::kTablespoon:
+      return food.tablespoon;
+    case Measure::kCup:
+      return food.cup;
+    case Measure::kOunce:
+      return kGramsPerOunce;
+    case Measure::kGram:
+      return 1.0;
+    case Measure::kServing:
+      return food.serving;
+    case Measure::kItem:
+      return food.item;
+  }
+  return 0.0;
+}
+
+Totals nutrientsOf(std::string_view line) {
+  const FoodLine f = splitFoodLine(line);
+  const FoodRow* food = findFood(f.name, f.code);
+  if (!food) throw FoodLineError("unknown food code " + quoted(f.code) + " for " + quoted(f.name));
+  const std::optional<Measure> measure = measureOf(f.measure);
+  if (!measure) throw FoodLineError("unknown measure " + quoted(f.measure));
+  const std::optional<double> factor = factorOf(f.factor);
+  if (!factor) throw FoodLineError("portion factor " + quoted(f.factor) + " is not a number");
+
+  const double grams = *factor * gramsOf(*food, *measure);
+  const Composition& comp = compositions()[static_cast<size_t>(food->composition)];
+  Totals t{};
+  for (int c = 0; c < kComponents; ++c) t[c] = grams / 100.0 * comp.per100g[c];
+  return t;
+}
+
+NutrientResult calculate(const std::vector<DayIntake>& days) {
+  NutrientResult result;
+  std::array<Totals, kMealSlots> slotSums{};
+  for (size_t d = 0; d < days.size(); ++d) {
+    const DayIntake& day = days[d];
+    const std::string dayText = "Day " + std::to_string(d + 1);
+    long counted = 0;
+    for (int n : day.slotCounts) {
+      if (n < 0) throw IntakeError(dayText + ": a meal slot count is negative");
+      counted += n;
+    }
+    if (counted != static_cast<long>(day.foodLines.size()))
+      throw IntakeError(dayText + ": the meal counts name " + std::to_string(counted) +
+                        " foods, the food list holds " + std::to_string(day.foodLines.size()) +
+                        " lines");
+    Totals dayTotal{};
+    size_t line = 0;
+    for (int slot = 0; slot < kMealSlots; ++slot) {
+      for (int k = 0; k < day.slotCounts[slot]; ++k, ++line) {
+        Totals t;
+        try {
+          t = nutrientsOf(day.foodLines[line]);
+        } catch (const FoodLineError& e) {
+          throw IntakeError(dayText + ", line " + std::to_string(line + 1) + ": " + e.what());
+        }
+        for (int c = 0; c < kComponents; ++c) {
+          dayTotal[c] += t[c];
+          slotSums[slot][c] += t[c];
+        }
+      }
+    }
+    result.days.push_back(dayTotal);
+  }
+  if (!days.empty()) {
+    const double n = static_cast<double>(days.size());
+    for (int slot = 0; slot < kMealSlots; ++slot)
+      for (int c = 0; c < kComponents; ++c) result.slotMeans[slot][c] = slotSums[slot][c] / n;
+  }
+  for (const Totals& s : result.slotMeans)
+    for (int c = 0; c < kComponents; ++c) result.mean[c] += s[c];
+  return result;
+}
+
+NutrientResult rounded(const NutrientResult& result) {
+  NutrientResult r;
+  for (const Totals& d : result.days) r.days.push_back(rounded(d));
+  for (int slot = 0; slot < kMealSlots; ++slot) r.slotMeans[slot] = rounded(result.slotMeans[slot]);
+  for (const Totals& s : r.slotMeans)
+    for (int c = 0; c < kComponents; ++c) r.mean[c] += s[c];
+  r.mean = rounded(r.mean);
+  return r;
+}
+
+}  // namespace vt::nutricalc

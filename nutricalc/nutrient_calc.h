@@ -1,0 +1,84 @@
+// The nutrient calculation: food lines of the intake files turned into the 26 component
+// totals per day, per meal slot and per day on average. Pure functions over text, so the
+// program around them only reads and writes files.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "food_table.h"
+
+namespace vt::nutricalc {
+
+inline constexpr int kMealSlots = 6;
+inline constexpr double kGramsPerOunce = 28.35;
+
+enum class Measure { kTeaspoon, kTablespoon, kCup, kOunce, kGram, kServing, kItem };
+
+// The measure of a measure phrase ("a teaspoon" ... "a single item as sold"); none for
+// any other text.
+std::optional<Measure> measureOf(std::string_view phrase);
+
+// A food line split by its fixed columns (name 1-60, code 61-80, portion factor 81-100,
+// measure phrase from 101), each with its surrounding blanks removed.
+struct FoodLine {
+  std::string name;
+  std::string code;
+  std::string factor;
+  std::string measure;
+};
+FoodLine splitFoodLine(std::string_view line);
+
+// The catalog food of a name and code: the entry itself, else the first food with that
+// code (a name the catalog does not know); nullptr for an unknown code.
+const FoodRow* findFood(std::string_view name, std::string_view code);
+
+// Grams of one measure of a food.
+double gramsOf(const FoodRow& food, Measure measure);
+
+using Totals = std::array<double, kComponents>;
+
+// A food line that cannot be counted; the message names what is wrong with it.
+class FoodLineError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The nutrients of one food line. Throws FoodLineError for an unknown code or measure or a
+// portion factor that is not a positive number.
+Totals nutrientsOf(std::string_view line);
+
+// One recorded day: its food-list lines and the six meal-slot counts of its meal-count file.
+struct DayIntake {
+  std::vector<std::string> foodLines;
+  std::array<int, kMealSlots> slotCounts{};
+};
+
+// A failure of the intake as a whole: the day and line it concerns and what is wrong.
+class IntakeError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What the nutrient files hold: per-day totals (day 1 first), the mean daily intake from
+// each meal slot, and the mean daily intake (the slot means summed).
+struct NutrientResult {
+  std::vector<Totals> days;
+  std::array<Totals, kMealSlots> slotMeans{};
+  Totals mean{};
+};
+
+// Sums the foods of every day by meal slot. Means are over all days, days without food
+// included; with no day at all they are 0. Throws IntakeError naming the day and line of
+// a food line that cannot be counted, or the day whose counts and lines disagree.
+NutrientResult calculate(const std::vector<DayIntake>& days);
+
+// The amounts as the files store them: rounded to two decimals, so that the mean daily
+// intake is exactly the sum of the six slot records as written.
+NutrientResult rounded(const NutrientResult& result);
+
+}  // namespace vt::nutricalc
