@@ -141,21 +141,6 @@ std::string foldAnswer(const std::string& answer) {
   return answer;
 }
 
-std::string amountClass(const std::string& answer) {
-  if (answer == "0") return "1";
-  struct Bound {
-    float low, high;
-  };
-  static constexpr Bound kClasses[] = {{1, 10},      {11, 40},    {41, 70},   {71, 120},
-                                       {121, 200},   {201, 400},  {401, 900}, {901, 1500},
-                                       {1501, 2500}, {2501, 5000}};
-  float a = numberOf(answer);
-  for (size_t i = 0; i < std::size(kClasses); ++i)
-    if (a >= kClasses[i].low && a <= kClasses[i].high) return std::to_string(i + 2);
-  if (a >= 5001) return "12";
-  return "";
-}
-
 namespace {
 ChoiceLines amountClasses(const std::string& unit) {
   return linesFrom(

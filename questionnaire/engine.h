@@ -54,11 +54,6 @@ const char* ruleHint(Rule rule);
 // Single letters y, n, m, f are stored in upper case; every other answer as typed.
 std::string foldAnswer(const std::string& answer);
 
-// The amount class ("1" to "12") of an exact supplement amount: "1" for exactly the text "0",
-// then by leading number 1-10, 11-40, 41-70, 71-120, 121-200, 201-400, 401-900, 901-1500,
-// 1501-2500, 2501-5000, 5001 and above; "" when it falls in no class (0.5, 10.5, 00, N, ...).
-std::string amountClass(const std::string& answer);
-
 // The twelve-line amount class scales of the supplement questions.
 ChoiceLines milligramClasses();
 ChoiceLines microgramClasses();

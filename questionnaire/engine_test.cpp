@@ -77,15 +77,6 @@ TEST(RulePasses, NameLimitIsThirtyCharacters) {
   EXPECT_FALSE(rulePasses(Rule::kNameLength, std::string(31, 'a'), 1992));
 }
 
-TEST(AmountClass, BoundsAndUnclassifiable) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"0", "1"},     {"10", "2"},    {"11", "3"},     {"40", "3"},  {"250", "7"},
-      {"5000", "11"}, {"5001", "12"}, {"99999", "12"}, {"10.5", ""}, {"0.5", ""},
-      {"00", ""},     {"N", ""},      {"-5", ""},      {"1", "2"},   {"1500", "9"},
-  };
-  for (const auto& [answer, cls] : cases) EXPECT_EQ(amountClass(answer), cls) << answer;
-}
-
 TEST(FoldAnswer, SingleLettersOnly) {
   EXPECT_EQ(foldAnswer("y"), "Y");
   EXPECT_EQ(foldAnswer("n"), "N");
