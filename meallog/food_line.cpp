@@ -1,0 +1,57 @@
+#include "food_line.h"
+
+#include <algorithm>
+
+namespace vt::meallog {
+
+namespace {
+
+void appendPadded(std::string& line, std::string_view text, size_t width) {
+  line += text;
+  if (text.size() < width) line.append(width - text.size(), ' ');
+}
+
+std::string_view withoutBlanks(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::string foodName(std::string_view entryText) {
+  const size_t point = entryText.find(". ");
+  return std::string(point == std::string_view::npos ? entryText : entryText.substr(point + 2));
+}
+
+std::string storedName(std::string_view name) {
+  std::string stored(name);
+  std::replace(stored.begin(), stored.end(), ',', ';');
+  return stored;
+}
+
+std::string foodLine(std::string_view name, std::string_view code, std::string_view portionFactor,
+                     std::string_view measurePhrase) {
+  std::string line;
+  appendPadded(line, storedName(name), kNameWidth);
+  appendPadded(line, code, kCodeWidth);
+  appendPadded(line, portionFactor, kFactorWidth);
+  line += measurePhrase;
+  return line;
+}
+
+std::optional<FoodLineFields> parseFoodLine(std::string_view line) {
+  constexpr size_t kCodeStart = kNameWidth;
+  constexpr size_t kFactorStart = kCodeStart + kCodeWidth;
+  constexpr size_t kMeasureStart = kFactorStart + kFactorWidth;
+  if (line.size() <= kMeasureStart) return std::nullopt;
+  return FoodLineFields{
+      std::string(withoutBlanks(line.substr(0, kNameWidth))),
+      std::string(withoutBlanks(line.substr(kCodeStart, kCodeWidth))),
+      std::string(withoutBlanks(line.substr(kFactorStart, kFactorWidth))),
+      std::string(withoutBlanks(line.substr(kMeasureStart))),
+  };
+}
+
+}  // namespace vt::meallog
