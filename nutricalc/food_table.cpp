@@ -803,7 +803,7 @@ const FoodRow kFoodRows[] = {
     {"Cupcake; white icing", "219", 187, 2.08333f, 6.25f, 100.0f, 45.0f, 45.0f},
     {"Custard; baked", "558", 205, 5.875f, 17.625f, 282.0f, 141.0f, 141.0f},
     {"Danish pastry; plain", "383", 206, 2.08333f, 6.25f, 100.0f, 65.0f, 65.0f},
-    {"Donut cake; plain", "358", 207, 2.08333f, 6.25f, 100.0f, 47.0f, 47.0f},
+    {"Donut cake; plain", "358", 207, 2.08333f, 6.25f, 100.0f, 54.0f, 54.0f},
     {"Donut; raised; plain", "422", 208, 2.08333f, 6.25f, 100.0f, 60.0f, 60.0f},
     {"Eclair; chocolate custard", "215", 209, 2.08333f, 6.25f, 100.0f, 100.0f, 100.0f},
     {"Fudge; chocolate; plain", "71", 210, 3.125f, 9.375f, 150.0f, 17.0f, 17.0f},
