@@ -2,21 +2,12 @@
 
 #include <cmath>
 
+#include "food_line.h"
 #include "number_form.h"
 
 namespace vt::nutricalc {
 
 namespace {
-
-// Columns of a food line, counted from 0.
-constexpr size_t kCodeColumn = 60;
-constexpr size_t kFactorColumn = 80;
-constexpr size_t kMeasureColumn = 100;
-
-std::string column(std::string_view line, size_t from, size_t to) {
-  if (from >= line.size()) return "";
-  return trimBlanks(line.substr(from, to - from));
-}
 
 double round2(double v) {
   return std::round(v * 100.0) / 100.0;
@@ -67,15 +58,6 @@ std::optional<Measure> measureOf(std::string_view phrase) {
   return std::nullopt;
 }
 
-FoodLine splitFoodLine(std::string_view line) {
-  FoodLine f;
-  f.name = column(line, 0, kCodeColumn);
-  f.code = column(line, kCodeColumn, kFactorColumn);
-  f.factor = column(line, kFactorColumn, kMeasureColumn);
-  f.measure = column(line, kMeasureColumn, line.size());
-  return f;
-}
-
 const FoodRow* findFood(std::string_view name, std::string_view code) {
   const FoodRow* byCode = nullptr;
   for (const FoodRow& row : foodRows()) {
@@ -107,13 +89,16 @@ double gramsOf(const FoodRow& food, Measure measure) {
 }
 
 Totals nutrientsOf(std::string_view line) {
-  const FoodLine f = splitFoodLine(line);
-  const FoodRow* food = findFood(f.name, f.code);
-  if (!food) throw FoodLineError("unknown food code " + quoted(f.code) + " for " + quoted(f.name));
-  const std::optional<Measure> measure = measureOf(f.measure);
-  if (!measure) throw FoodLineError("unknown measure " + quoted(f.measure));
-  const std::optional<double> factor = factorOf(f.factor);
-  if (!factor) throw FoodLineError("portion factor " + quoted(f.factor) + " is not a number");
+  const std::optional<meallog::FoodLineFields> f = meallog::parseFoodLine(line);
+  if (!f) throw FoodLineError("the line ends before its measure");
+  const FoodRow* food = findFood(f->name, f->code);
+  if (!food)
+    throw FoodLineError("unknown food code " + quoted(f->code) + " for " + quoted(f->name));
+  const std::optional<Measure> measure = measureOf(f->measurePhrase);
+  if (!measure) throw FoodLineError("unknown measure " + quoted(f->measurePhrase));
+  const std::optional<double> factor = factorOf(f->portionFactor);
+  if (!factor)
+    throw FoodLineError("portion factor " + quoted(f->portionFactor) + " is not a number");
 
   const double grams = *factor * gramsOf(*food, *measure);
   const Composition& comp = compositions()[static_cast<size_t>(food->composition)];

@@ -23,16 +23,6 @@ enum class Measure { kTeaspoon, kTablespoon, kCup, kOunce, kGram, kServing, kIte
 // any other text.
 std::optional<Measure> measureOf(std::string_view phrase);
 
-// A food line split by its fixed columns (name 1-60, code 61-80, portion factor 81-100,
-// measure phrase from 101), each with its surrounding blanks removed.
-struct FoodLine {
-  std::string name;
-  std::string code;
-  std::string factor;
-  std::string measure;
-};
-FoodLine splitFoodLine(std::string_view line);
-
 // The catalog food of a name and code: the entry itself, else the first food with that
 // code (a name the catalog does not know); nullptr for an unknown code.
 const FoodRow* findFood(std::string_view name, std::string_view code);
@@ -48,8 +38,9 @@ class FoodLineError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The nutrients of one food line. Throws FoodLineError for an unknown code or measure or a
-// portion factor that is not a positive number.
+// The nutrients of one food line (split by meallog's fixed columns). Throws FoodLineError
+// for a line too short to hold a measure, an unknown code or measure, or a portion factor
+// that is not a positive number.
 Totals nutrientsOf(std::string_view line);
 
 // One recorded day: its food-list lines and the six meal-slot counts of its meal-count file.

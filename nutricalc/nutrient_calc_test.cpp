@@ -114,19 +114,6 @@ TEST(FindFood, UnknownNameFallsBackToTheCode) {
   EXPECT_EQ(findFood("Beer", ""), nullptr);
 }
 
-TEST(SplitFoodLine, FixedColumnsWithBlanksRemoved) {
-  FoodLine f = splitFoodLine(foodLine("Egg; poached.", "497", "2", "a standard serving"));
-  EXPECT_EQ(f.name, "Egg; poached.");
-  EXPECT_EQ(f.code, "497");
-  EXPECT_EQ(f.factor, "2");
-  EXPECT_EQ(f.measure, "a standard serving");
-  // A line cut short after the code: the later columns are empty, not out of range.
-  FoodLine shortLine = splitFoodLine(std::string(60, ' ') + "12");
-  EXPECT_EQ(shortLine.code, "12");
-  EXPECT_EQ(shortLine.factor, "");
-  EXPECT_EQ(shortLine.measure, "");
-}
-
 TEST(NutrientsOf, RefusesWhatItCannotCount) {
   struct Case {
     std::string line;
@@ -135,12 +122,14 @@ TEST(NutrientsOf, RefusesWhatItCannotCount) {
   const Case cases[] = {
       {foodLine("Beer", "999", "1", "a cup"), "unknown food code \"999\" for \"Beer\""},
       {foodLine("Beer", "529", "1", "a bowl"), "unknown measure \"a bowl\""},
-      {foodLine("Beer", "529", "1", ""), "unknown measure \"\""},
+      {foodLine("Beer", "529", "1", ""), "the line ends before its measure"},
       {foodLine("Beer", "529", "", "a cup"), "portion factor \"\" is not a number"},
       {foodLine("Beer", "529", "x", "a cup"), "portion factor \"x\" is not a number"},
       {foodLine("Beer", "529", "0", "a cup"), "portion factor \"0\" is not a number"},
       {foodLine("Beer", "529", "-1", "a cup"), "portion factor \"-1\" is not a number"},
-      {"", "unknown food code \"\" for \"\""},
+      {"", "the line ends before its measure"},
+      {std::string(60, ' ') + "529", "the line ends before its measure"},
+      {foodLine("", "", "", "a cup"), "unknown food code \"\" for \"\""},
   };
   for (const Case& c : cases) {
     try {
