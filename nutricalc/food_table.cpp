@@ -708,7 +708,7 @@ const FoodRow kFoodRows[] = {
     {"Burrito; bean", "249", 115, 3.125f, 9.375f, 150.0f, 108.5f, 108.5f},
     {"Burrito; beef", "245", 116, 3.125f, 9.375f, 150.0f, 110.0f, 110.0f},
     {"Burrito; Taco Bell Supreme", "297", 117, 3.125f, 9.375f, 150.0f, 248.0f, 248.0f},
-    {"Carnation Instant Breakfast", "365", 118, 2.46667f, 7.4f, 118.4f, 37.0f, 37.0f},
+    {"Carnation Instant Breakfast", "365", 118, 0.770833f, 2.3125f, 37.0f, 37.0f, 37.0f},
     {"Enchirito", "391", 119, 3.125f, 9.375f, 150.0f, 193.0f, 193.0f},
     {"Taco", "13", 120, 2.08333f, 6.25f, 100.0f, 69.0f, 69.0f},
     {"Tamale", "425", 121, 3.125f, 9.375f, 150.0f, 186.0f, 186.0f},
