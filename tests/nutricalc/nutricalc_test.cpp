@@ -134,11 +134,8 @@ TEST(NutricalcScenario, NoDaysWritesZeroMeansAndNoDayRecords) {
   EXPECT_EQ(s.read(kStem + "L"), std::vector<std::string>(26, " 0 "));
 }
 
-// What nutritab prints from the files nutricalc wrote.
-TEST(NutricalcScenario, NutritabShowsTheCalculatedMeans) {
-  Scenario s;
-  writeTwoDays(s);
-  ASSERT_EQ(s.run("nutricalc", "").status, 0);
+// The personal scratch files and the choice record nutritab reads: a woman of 30.
+void writePersonalData(Scenario& s) {
   s.write("TEMPSTOR/xprntcod", {"1"});
   s.write("TEMPSTOR/xname", {"JANE DOE"});
   s.write("TEMPSTOR/sex", {"F"});
@@ -148,6 +145,12 @@ TEST(NutricalcScenario, NutritabShowsTheCalculatedMeans) {
   s.write("TEMPSTOR/menopaus", {"1"});
   s.write("TEMPSTOR/estrogen", {"N"});
   s.write(kStem + "CH", {"1"});
+}
+
+// The first screen of nutritab's table shows the means of the two-day fixture: 176.42 kcal
+// and 216.86 mg calcium a day, against the allowance of a woman of 30.
+void expectTwoDayTable(Scenario& s) {
+  writePersonalData(s);
   RunResult r = s.run("nutritab", "abc");
   ASSERT_EQ(r.status, 0) << r.errorOutput;
   ASSERT_FALSE(r.screens.empty());
@@ -156,6 +159,51 @@ TEST(NutricalcScenario, NutritabShowsTheCalculatedMeans) {
       << table.text();
   EXPECT_TRUE(table.contains("       CALCIUM         217  MILLIGRAMS         800        -583"))
       << table.text();
+}
+
+// What nutritab prints from the files nutricalc wrote.
+TEST(NutricalcScenario, NutritabShowsTheCalculatedMeans) {
+  Scenario s;
+  writeTwoDays(s);
+  ASSERT_EQ(s.run("nutricalc", "").status, 0);
+  expectTwoDayTable(s);
+}
+
+// The whole path: the same two days typed into meallog, then nutricalc, then nutritab.
+TEST(NutricalcScenario, MeallogThenNutricalcThenNutritab) {
+  Scenario s;
+  s.write("TEMPSTOR/SSN", {"123456789"});
+  s.write("TEMPSTOR/CHOICE", {"1"});
+  s.write("TEMPSTOR/xname", {"JANE DOE"});
+  s.write("TEMPSTOR/sex", {"F"});
+  std::string keys =
+      "2\r"
+      "3"
+      "\r\r\r";  // two days, three meals, the instruction screens
+  keys +=
+      "\r1"
+      "7\r2\r12\r3\r6\r";  // breakfast: a cup of whole milk
+  keys +=
+      "\r1"
+      "11\r4\r7\r7\r6\r";  // a large egg, a single item as sold
+  keys +=
+      "\r2"
+      "1"
+      "3\r1\r11\r6\r8\r";  // lunch: two servings of white bread
+  keys +=
+      "\r3"
+      "4";  // the next day, then finished
+  RunResult meallog = s.run("meallog", keys);
+  ASSERT_EQ(meallog.status, 0) << meallog.errorOutput;
+  ASSERT_EQ(s.read(kStem + "G"), std::vector<std::string>{" 2 "});
+
+  RunResult calc = s.run("nutricalc", "");
+  ASSERT_EQ(calc.status, 0) << calc.errorOutput;
+  EXPECT_EQ(s.read(kStem + "N"), std::vector<std::string>{" 2 "});
+  const std::vector<std::string> l = s.read(kStem + "L");
+  ASSERT_EQ(l.size(), 26u);
+  EXPECT_EQ(l[1], " 176.42 ");
+  expectTwoDayTable(s);
 }
 
 }  // namespace
