@@ -176,23 +176,14 @@ TEST(NutricalcScenario, MeallogThenNutricalcThenNutritab) {
   s.write("TEMPSTOR/CHOICE", {"1"});
   s.write("TEMPSTOR/xname", {"JANE DOE"});
   s.write("TEMPSTOR/sex", {"F"});
-  std::string keys =
-      "2\r"
-      "3"
-      "\r\r\r";  // two days, three meals, the instruction screens
-  keys +=
-      "\r1"
-      "7\r2\r12\r3\r6\r";  // breakfast: a cup of whole milk
-  keys +=
-      "\r1"
-      "11\r4\r7\r7\r6\r";  // a large egg, a single item as sold
-  keys +=
-      "\r2"
-      "1"
-      "3\r1\r11\r6\r8\r";  // lunch: two servings of white bread
-  keys +=
-      "\r3"
-      "4";  // the next day, then finished
+  // Two days, three meals a day, past the instruction screens; then, each after the daily
+  // reminder and a menu choice: a cup of whole milk and a large egg as sold at breakfast,
+  // two servings of white bread at lunch; then the next day, and finished.
+  std::string keys = "2\r3\r\r\r";
+  keys += "\r1" + vt::testing::lines({"7", "2", "12", "3", "6"});
+  keys += "\r1" + vt::testing::lines({"11", "4", "7", "7", "6"});
+  keys += "\r21" + vt::testing::lines({"3", "1", "11", "6", "8"});
+  keys += "\r34";
   RunResult meallog = s.run("meallog", keys);
   ASSERT_EQ(meallog.status, 0) << meallog.errorOutput;
   ASSERT_EQ(s.read(kStem + "G"), std::vector<std::string>{" 2 "});
