@@ -54,7 +54,7 @@ int main(int, char** argv) {
        "1\r" + foodOnlySetUpKeys("123456789") + emptyIntakeKeys() + "1\r" + pagesThenLeave(), 5},
       {"choice 1 (both)",
        "1\r" + symptomProgramKeys("123456789", "F", "1") + emptyIntakeKeys() + "1\r" +
-           std::string(300, ' ') + "1\r" + pagesThenLeave(),
+           std::string(300, '\r') + "1\r" + pagesThenLeave(),
        10},
   };
   const int rounds = 10;

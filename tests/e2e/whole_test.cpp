@@ -34,6 +34,36 @@ TEST_F(WholeTest, SymptomQuestionnaireOnly) {
   EXPECT_GE(r.find("The test is complete."), 0);
 }
 
+TEST_F(WholeTest, FoodIntakeOnly) {
+  RunResult r =
+      driver("1\r" + foodOnlySetUpKeys("123456789") + emptyIntakeKeys() + "2\r" + pagesThenLeave());
+  for (const char* suffix : {"CH", "FQ", "E1", "F1", "G", "N", "H", "L", "M"})
+    EXPECT_TRUE(s.exists(file(suffix))) << suffix;
+  EXPECT_FALSE(s.exists(file("A1")));
+  EXPECT_NE(s.printed(), "");
+  EXPECT_GE(r.find("The test is complete."), 0);
+}
+
+TEST_F(WholeTest, BothQuestionnaires) {
+  RunResult r = driver("1\r" + symptomProgramKeys("123456789", "F", "1") + emptyIntakeKeys() +
+                       "1\r" + std::string(300, '\r') + "2\r" + pagesThenLeave());
+  for (const char* suffix : {"A1", "A2", "A3", "D3", "P1", "E1", "F1", "G", "N", "L"})
+    EXPECT_TRUE(s.exists(file(suffix))) << suffix;
+  EXPECT_NE(s.printed(), "");
+  EXPECT_GE(r.find("The test is complete."), 0);
+}
+
+TEST_F(WholeTest, ContinuedIntakeAfterAStoredDay) {
+  driver("1\r" + foodOnlySetUpKeys("123456789") + emptyIntakeKeys() + "1\r" + pagesThenLeave());
+  // Continue with a second day: the set-up is skipped, the intake starts at day 2.
+  RunResult r =
+      driver("2\r123456789\rx" + std::string("x2\r3\r\r\r\r4") + "1\r" + pagesThenLeave());
+  EXPECT_EQ(s.read("TEMPSTOR/CHOICE"), Lines{"3"});  // put back from the stored test
+  EXPECT_TRUE(s.exists(file("E2")));
+  EXPECT_EQ(s.read(file("G")), Lines{" 2 "});
+  EXPECT_GE(r.find("You have already given  1 day(s) of nutritional input."), 0);
+}
+
 TEST_F(WholeTest, ReviewBackupAndRetrieve) {
   driver("1\r" + symptomProgramKeys("123456789", "M", "2") + "1\r" + pagesThenLeave());
   s.remove("TEMPSTOR/count");

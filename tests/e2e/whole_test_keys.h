@@ -42,9 +42,9 @@ inline std::string emptyIntakeKeys() {
 }
 
 // Keys for the pages of a report (any key turns a page), the driver's closing message, and
-// then leaving the menu: what the report does not take becomes one wrong menu answer.
+// then leaving the menu: an Enter the report does not take is an empty, refused menu answer.
 inline std::string pagesThenLeave() {
-  return std::string(400, ' ') + "\r8\r";
+  return std::string(400, '\r') + "8\r";
 }
 
 }  // namespace vt::testing
