@@ -2,11 +2,14 @@
 // of the composition table, found by its name and code, never by its code alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "catalog.h"
+#include "food_line.h"
 #include "food_table.h"
 #include "nutrient_calc.h"
 
@@ -91,6 +94,21 @@ TEST(CatalogCoverage, SharedCodesOfUnrelatedFoodsGiveDifferentNutrients) {
     ASSERT_TRUE(ra && rb) << a << " / " << b;
     EXPECT_EQ(rb->name, b);
     EXPECT_NE(ra->composition, rb->composition) << a << " / " << b;
+  }
+}
+
+// Every food of the catalog, in every measure meallog offers, as meallog stores it.
+TEST(CatalogCoverage, EveryFoodCountsInEveryMeasure) {
+  const char* const phrases[] = {
+      "a teaspoon",         "a tablespoon",         "a cup", "an ounce", "a gram",
+      "a standard serving", "a single item as sold"};
+  for (const auto& e : vt::catalog::allEntries()) {
+    for (const char* phrase : phrases) {
+      const std::string line = vt::meallog::foodLine(e.name(), e.food->code, ".5", phrase);
+      Totals t{};
+      ASSERT_NO_THROW(t = nutrientsOf(line)) << line;
+      for (double v : t) ASSERT_TRUE(std::isfinite(v) && v >= 0) << line;
+    }
   }
 }
 
