@@ -20,13 +20,7 @@ test: build
 
 # Starts the menu driver; it creates the installation directory on first use.
 run: build
-	@if [ -x $(BUILD)/bin/vantiro ]; then exec $(BUILD)/bin/vantiro; \
-	else dir=$${VANTIRO_HOME:-$${XDG_DATA_HOME:-$$HOME/.local/share}/vantiro}; \
-	  mkdir -p "$$dir/TEMPSTOR" "$$dir/VANTDATA"; \
-	  [ -f "$$dir/xcolor" ] || printf 'Y\r\n' > "$$dir/xcolor"; \
-	  [ -f "$$dir/xdisk" ] || printf 'H 1CC\r\n' > "$$dir/xdisk"; \
-	  printf '0\r\n' > "$$dir/TEMPSTOR/special"; \
-	  cd "$$dir" && exec $(CURDIR)/$(BUILD)/bin/symptom1; fi
+	exec $(BUILD)/bin/vantiro
 
 sanitize:
 	cmake -S . -B $(SANITIZE_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVANTIRO_SANITIZE=ON
