@@ -33,15 +33,15 @@ std::optional<unsigned char> FdSource::readByte(int timeoutMs) {
       return std::nullopt;
     }
     if (r > 0) {
-      unsigned char buf[256];
-      ssize_t n = ::read(fd_, buf, interactive_ ? sizeof buf : 1);
+      unsigned char b;
+      // One byte at a time: what this program does not take stays for the next one.
+      ssize_t n = ::read(fd_, &b, 1);
       if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
       if (n <= 0) {
         ended_ = true;
         return std::nullopt;
       }
-      for (ssize_t i = 1; i < n; ++i) pending_.push_back(buf[i]);
-      return buf[0];
+      return b;
     }
     if (timeoutMs >= 0) return std::nullopt;
     if (idle_) idle_(idleArg_);
@@ -74,6 +74,8 @@ std::optional<int> Keyboard::nextKey() {
   if (!b) return std::nullopt;
   switch (*b) {
     case '\r': {
+      // A terminal sends CR alone for Enter; peeking there could take a key of the next program.
+      if (source_->interactive()) return kKeyEnter;
       auto following = source_->peekNow();
       if (following && *following == '\n') source_->next();
       return kKeyEnter;

@@ -53,9 +53,9 @@ class MemorySource : public ByteSource {
   size_t pos_ = 0;
 };
 
-// Bytes of a file descriptor, read as they arrive (a terminal or a pipe). Away from a terminal
-// bytes are taken one at a time, and a peek at a regular file is given back, so that a program
-// consumes exactly its own keystrokes and leaves the rest to the next program.
+// Bytes of a file descriptor, read as they arrive (a terminal or a pipe). Bytes are taken one at
+// a time, and a peek at a regular file is given back, so that a program consumes exactly its own
+// keystrokes and leaves the rest (typed ahead, or scripted) to the next program.
 class FdSource : public ByteSource {
  public:
   FdSource(int fd, bool interactive) : fd_(fd), interactive_(interactive) {}

@@ -38,7 +38,9 @@ void leaveRawMode(bool keepScreen = false) {
   ssize_t ignored = keep ? ::write(STDOUT_FILENO, kLeaveNested, sizeof kLeaveNested - 1)
                          : ::write(STDOUT_FILENO, kLeave, sizeof kLeave - 1);
   (void)ignored;
-  ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved.original);
+  // Keys typed ahead belong to the next program of a test; only the last one to leave the
+  // terminal drops them, so they do not spill into the shell.
+  ::tcsetattr(STDIN_FILENO, keep ? TCSANOW : TCSAFLUSH, &g_saved.original);
   g_saved.raw = false;
 }
 
@@ -122,7 +124,7 @@ Terminal::Terminal() {
     raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    if (::tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw) == 0) {
+    if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0) {
       g_saved.raw = true;
       raw_ = true;
     }
@@ -212,7 +214,7 @@ void Terminal::resume() {
   raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
-  if (::tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw) == 0) g_saved.raw = true;
+  if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0) g_saved.raw = true;
   renderer_.invalidate();
 }
 

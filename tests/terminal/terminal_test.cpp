@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "tmux.h"
+#include "whole_test_keys.h"
 
 namespace fs = std::filesystem;
 
@@ -78,6 +79,46 @@ TEST_F(TerminalTest, ProgramKilledMidQuestionRestoresTheTerminal) {
   ASSERT_TRUE(term->waitFor("Type the number of your choice")) << term->capture();
   term->type("8");
   term->enter();
+  ASSERT_TRUE(term->waitFor("$ ")) << term->capture();
+  expectModesRestored();
+}
+
+// Turns report pages with Enter until the driver says the test is complete.
+bool pageToTheEnd(Tmux& term) {
+  for (int i = 0; i < 200; ++i) {
+    if (term.waitFor("The test is complete.", 0.3)) return true;
+    term.enter();
+  }
+  return false;
+}
+
+TEST_F(TerminalTest, WholeSymptomTestAndAShortFoodIntake) {
+  startDriver();
+  term->type("1\r");
+  ASSERT_TRUE(term->waitFor("PRESS ANY KEY TO CONTINUE!")) << term->capture();
+  // Keys typed ahead pass from one program to the next, as at a real keyboard.
+  term->type(symptomProgramKeys("123456789", "M", "2"));
+  ASSERT_TRUE(term->waitFor("the analysis report on the screen or on the printer?", 30))
+      << term->capture();
+  term->type("1\r");
+  ASSERT_TRUE(pageToTheEnd(*term)) << term->capture();
+  EXPECT_NE(term->capture().find("Its answer files are stored under 123456789."),
+            std::string::npos);
+  EXPECT_TRUE(fs::exists(dir / "VANTDATA" / "12345678.9P4"));
+
+  term->type(" ");
+  ASSERT_TRUE(term->waitFor("Type the number of your choice")) << term->capture();
+  term->type("1\r");
+  ASSERT_TRUE(term->waitFor("PRESS ANY KEY TO CONTINUE!")) << term->capture();
+  term->type(foodOnlySetUpKeys("S12345678") + emptyIntakeKeys());
+  ASSERT_TRUE(term->waitFor("the dietary analysis on the screen or on the printer?", 30))
+      << term->capture();
+  term->type("1\r");
+  ASSERT_TRUE(pageToTheEnd(*term)) << term->capture();
+  EXPECT_TRUE(fs::exists(dir / "VANTDATA" / "S1234567.8G"));
+  term->type(" ");
+  ASSERT_TRUE(term->waitFor("Type the number of your choice")) << term->capture();
+  term->type("8\r");
   ASSERT_TRUE(term->waitFor("$ ")) << term->capture();
   expectModesRestored();
 }
