@@ -80,9 +80,9 @@ def volume_weights(row, food):
     if row["cup"]:
         cup = float(row["cup"])
         return cup / 48, cup / 16, cup
-    cup = per_unit(food, ["cup"])
-    tbsp = per_unit(food, ["tbsp", "tablespoon"])
-    tsp = per_unit(food, ["tsp", "teaspoon"])
+    cup = per_unit(food, ["cup", "cups"])
+    tbsp = per_unit(food, ["tbsp", "tablespoon", "tablespoons"])
+    tsp = per_unit(food, ["tsp", "teaspoon", "teaspoons"])
     floz = per_unit(food, ["fl oz", "fluid ounce"])
     if cup is None:
         if tbsp is not None:
