@@ -169,6 +169,37 @@ TEST_F(Meallog, DailyReminderScreenShowsTheDayWithItsFoods) {
   EXPECT_EQ(r.screens[static_cast<size_t>(lunch)].at(7), "You are working on lunch.");
 }
 
+TEST_F(Meallog, WrongKeysAtTheChoiceMenu) {
+  RunResult r = run(start("1") + "5x\r0" + "4");
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  int first = r.find("4. I am finished.");
+  ASSERT_GE(first, 0);
+  // Each wrong key prints the message below the menu and the menu again, without clearing.
+  const std::string message = "Please type only a number from 1 to 4.";
+  for (int k = 1; k <= 4; ++k) {
+    const Snapshot& shot = r.screens.at(static_cast<size_t>(first + k));
+    EXPECT_EQ(shot.kind, "key");
+    EXPECT_EQ(shot.at(shot.row - 10), message) << k;
+    EXPECT_EQ(shot.at(shot.row - 1), "4. I am finished.") << k;
+  }
+  EXPECT_EQ(raw("G"), counts({"1"}));
+}
+
+TEST_F(Meallog, OnlyChoice4ContinuesAStoredIntake) {
+  for (const char* choice : {"1", "2", "3"}) {
+    storeDays({{"1", "0", "0", "0", "0", "0"}, {"2", "0", "0", "0", "0", "0"}});
+    s.write("TEMPSTOR/CHOICE", {choice});
+    RunResult r = run(start("3") + "4");
+    ASSERT_EQ(r.status, 0) << choice << r.errorOutput;
+    EXPECT_EQ(r.find("You have already given"), -1) << choice;
+    EXPECT_GE(r.find("DAILY FOOD INTAKE REMINDER FOR DAY  1"), 0) << choice;
+    EXPECT_EQ(raw("E1"), "") << choice;
+    EXPECT_EQ(raw("F1"), counts({"0", "0", "0", "0", "0", "0"})) << choice;
+    EXPECT_EQ(raw("G"), counts({"1"})) << choice;
+    EXPECT_EQ(raw("E2"), "stored food of day 2\r\n") << choice;
+  }
+}
+
 TEST_F(Meallog, CategoryMenuScreen) {
   RunResult r = run(start("1") + "1" + lines({"0"}) + "\r" + "4");
   ASSERT_EQ(r.status, 0) << r.errorOutput;
