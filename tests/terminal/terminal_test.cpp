@@ -73,7 +73,9 @@ TEST_F(TerminalTest, ProgramKilledMidQuestionRestoresTheTerminal) {
   ASSERT_TRUE(term->waitFor("Please type your full name")) << term->capture();
   term->type("Jane Q");
   ASSERT_TRUE(term->waitFor("Jane Q"));
-  ASSERT_EQ(std::system("pkill -TERM -x symptom1"), 0);
+  // Only the symptom1 this driver started: other tests may run their own at the same time.
+  const std::string driverPid = "$(pgrep -o -f 'vantiro " + dir.string() + "$')";
+  ASSERT_EQ(std::system(("pkill -TERM -x symptom1 -P " + driverPid).c_str()), 0);
   ASSERT_TRUE(term->waitFor("was interrupted")) << term->capture();
   term->type("x");
   ASSERT_TRUE(term->waitFor("Type the number of your choice")) << term->capture();
