@@ -432,6 +432,13 @@ TEST(RiboflavinGroup, ListsAndSeverity) {
        "cataracts, either past or present.",
        "",
        30},
+      {{63, 64, 65, 67},
+       moderate,
+       "The symptoms of his riboflavin deficiency are lines or wrinkles in the lower lip, lips "
+       "which split and crack frequently, a comparatively small upper lip, and eyes which become "
+       "bloodshot frequently.",
+       "",
+       60},
       {{63, 64, 65, 66, 67},
        moderate,
        "The symptoms of his riboflavin deficiency are lines or wrinkles in the lower lip, lips "
@@ -565,6 +572,18 @@ TEST(ThiamineGroup, IndicatorLists) {
        confirmed + " regular pain around the heart and occasional palpitations "
                    "of the heart.",
        ""},
+      {0,
+       {71, 72, 73, 74},
+       {},
+       physiological + " regular pain around the heart, occasional palpitations of the heart, "
+                       "regular experience of shortness of breath and frequent constipation.",
+       ""},
+      {0,
+       {71, 72, 73, 74, 76},
+       {},
+       physiological + " regular pain around the heart, occasional palpitations of the heart, "
+                       "regular experience of shortness of breath, frequent constipation and",
+       " flatulence."},
       {0,
        {71, 72, 73, 74, 75, 76},
        {},

@@ -169,6 +169,24 @@ TEST(Assess2Scenario, ZeroLineHandOffStartsAtLineOne) {
   EXPECT_EQ(s.read("TEMPSTOR/estrogen"), std::vector<std::string>{"NA"});
 }
 
+TEST(Assess2Scenario, RepeatedAmountLinesComeBackFromTheLaterLine) {
+  Scenario s;
+  writeAnswers(s, quietAnswers());
+  std::vector<std::string> amounts = zeroAmounts();
+  amounts[0] = " 5 ";   // thiamine, line 1
+  amounts[24] = " 7 ";  // thiamine, line 25
+  amounts[1] = " 3 ";   // riboflavin, line 2
+  amounts[19] = " 4 ";  // riboflavin, line 20
+  handOff(s, {}, amounts);
+
+  RunResult r = s.run("assess2", "");
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  std::vector<std::string> expected = zeroAmounts();
+  expected[0] = expected[24] = " 7 ";
+  expected[1] = expected[19] = " 4 ";
+  EXPECT_EQ(s.read("TEMPSTOR/nutrient"), expected);
+}
+
 TEST(Assess2Scenario, UnusableIdentificationNumberEndsAtOnce) {
   for (const std::string id : {"12345678", "1234567890", "1234\\6789", ""}) {
     Scenario s;
