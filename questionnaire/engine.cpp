@@ -1,5 +1,6 @@
 #include "engine.h"
 
+#include <limits>
 #include <utility>
 
 #include "number_form.h"
@@ -13,9 +14,13 @@ constexpr long kPersonalDataPause = 10000;
 constexpr long kNameLengthPause = 5000;
 constexpr size_t kNameLimit = 30;
 
-// The suite holds its numbers in single precision, so the rules compare in it too.
+// The suite holds its numbers in single precision, so the rules compare in it too. A typed
+// number beyond the single range (1E39) counts as infinite rather than overflowing the cast.
 float numberOf(const std::string& answer) {
-  return static_cast<float>(leadingNumber(answer));
+  const double v = leadingNumber(answer);
+  if (v > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+  if (v < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(v);
 }
 
 bool within(const std::string& answer, float low, float high) {
