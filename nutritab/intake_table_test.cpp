@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "nutritab.h"
+
 namespace vt::nutritab {
 namespace {
 
@@ -11,7 +13,7 @@ TEST(NutritabIdNumber, PossibleNumbers) {
     bool possible;
   } cases[] = {
       {"123456789", true},   {"000000001", true},  {"999999999", true},   {"S12345678", true},
-      {"s12345678", true},   {"1", true},          {"1000000000", false}, {"000000000", false},
+      {"s12345678", false},  {"1", true},          {"1000000000", false}, {"000000000", false},
       {"", false},           {"S1234567", false},  {"S1234567X", false},  {"X12345678", false},
       {"-12345678", false},  {"12345678/", false}, {"1234\\5678", false}, {"1234:5678", false},
       {"S123456789", false}, {"S1234 678", false},
@@ -23,6 +25,22 @@ TEST(NutritabIdNumber, StemTakesTheLastCharacter) {
   EXPECT_EQ(nutritabStem("123456789"), "12345678.9");
   EXPECT_EQ(nutritabStem("S12345678"), "S1234567.8");
   EXPECT_EQ(nutritabStem("1234567890"), "12345678.0");
+}
+
+TEST(NutritabReading, FirstItemEndsAtACommaOrRunsBetweenQuotes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"DOE, JANE", "DOE"},
+      {"  DOE", "DOE"},
+      {"DOE ", "DOE "},
+      {"\"DOE, JANE\"", "DOE, JANE"},
+      {"  \"DOE, JANE\",X", "DOE, JANE"},
+      {"\"DOE", "DOE"},
+      {",JANE", ""},
+      {"", ""},
+      {"   ", ""},
+      {"123456789", "123456789"},
+  };
+  for (auto [line, item] : cases) EXPECT_EQ(firstItem(line), item) << line;
 }
 
 TEST(NutritabRounding, HalfAwayFromZeroOfAnySize) {

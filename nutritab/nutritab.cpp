@@ -29,22 +29,28 @@ std::vector<std::string> readAtLeast(Run& run, const std::string& name, double n
   return lines;
 }
 
+// A name typed as "surname, first name" is read as the surname alone.
+std::string readItem(Run& run, const std::string& name) {
+  return firstItem(run.readValue(name));
+}
+
 Person readScratchPerson(Run& run) {
   Person p;
-  p.name = run.readValue("tempstor\\xname");
-  p.sex = run.readValue("tempstor\\sex");
-  p.pregnant = run.readValue("tempstor\\pregnant");
-  p.nursing = run.readValue("tempstor\\nursing");
-  p.ageText = run.readValue("tempstor\\age");
-  p.menopause = run.readValue("tempstor\\menopaus");
-  p.estrogen = run.readValue("tempstor\\estrogen");
+  p.name = readItem(run, "tempstor\\xname");
+  p.sex = readItem(run, "tempstor\\sex");
+  p.pregnant = readItem(run, "tempstor\\pregnant");
+  p.nursing = readItem(run, "tempstor\\nursing");
+  p.ageText = readItem(run, "tempstor\\age");
+  p.menopause = readItem(run, "tempstor\\menopaus");
+  p.estrogen = readItem(run, "tempstor\\estrogen");
   return p;
 }
 
+// One item from each of the seven lines, so an empty menopause line keeps its place.
 Person readFoodOnlyPerson(Run& run, const std::string& stem) {
   std::vector<std::string> fq = readAtLeast(run, "vantdata\\" + stem + "FQ", 7);
-  return Person{valueOf(fq[0]), valueOf(fq[1]), valueOf(fq[2]), valueOf(fq[3]),
-                valueOf(fq[4]), valueOf(fq[5]), valueOf(fq[6])};
+  return Person{firstItem(fq[0]), firstItem(fq[1]), firstItem(fq[2]), firstItem(fq[3]),
+                firstItem(fq[4]), firstItem(fq[5]), firstItem(fq[6])};
 }
 
 // N, then H, L and M; only L's mean intake is used, the others are read through so that a
@@ -124,9 +130,19 @@ void printOnPrinter(Run& run, const std::string& title, const std::vector<std::s
 
 }  // namespace
 
+std::string firstItem(const std::string& line) {
+  const size_t start = line.find_first_not_of(' ');
+  if (start == std::string::npos) return "";
+  if (line[start] == '"') {
+    const size_t close = line.find('"', start + 1);
+    return line.substr(start + 1, close == std::string::npos ? close : close - start - 1);
+  }
+  return line.substr(start, line.find(',', start) - start);
+}
+
 void runNutritab(Run& run) {
   run.cls();
-  const std::string idNumber = run.readValue("TEMPSTOR\\SSN");
+  const std::string idNumber = readItem(run, "TEMPSTOR\\SSN");
   colourSetUp(run, 7, 1);
   if (!idNumberPossible(idNumber)) {
     run.cls();
@@ -141,9 +157,9 @@ void runNutritab(Run& run) {
   for (int i = 0; i < 3; ++i) run.printLine();
   run.printLine("This program prints the results of the dietary analysis.");
 
-  const double outputChoice = leadingNumber(run.readValue("tempstor\\xprntcod"));
+  const double outputChoice = leadingNumber(readItem(run, "tempstor\\xprntcod"));
   Person person = readScratchPerson(run);
-  const std::string choice = run.readValue("vantdata\\" + stem + "CH");
+  const std::string choice = readItem(run, "vantdata\\" + stem + "CH");
   if (choice != "1" && choice != "2") person = readFoodOnlyPerson(run, stem);
 
   const MeanIntake meanIntake = readNutrientFiles(run, stem);

@@ -146,6 +146,27 @@ TEST(NutritabScenario, SymptomTestTakesThePersonFromTheScratchFiles) {
   }
 }
 
+TEST(NutritabScenario, ANameWithACommaIsReadAsTheSurname) {
+  struct Case {
+    const char* choice;
+    const char* file;  // where the person comes from
+  } cases[] = {{"3", "VANTDATA/123456789FQ"}, {"1", "TEMPSTOR/xname"}};
+  for (const Case& c : cases) {
+    Installation t("123456789", c.choice, "2");
+    if (std::string(c.choice) == "3") {
+      t.data("FQ", {"DOE, JOHN", "M", "NA", "NA", "30", "", "NA"});
+    } else {
+      t.s.write("TEMPSTOR/xname", {"DOE, JANE"});
+      t.s.write("TEMPSTOR/sex", {"M"});
+      t.s.write("TEMPSTOR/pregnant", {"NA"});
+      t.s.write("TEMPSTOR/nursing", {"NA"});
+    }
+    RunResult r = t.run();
+    ASSERT_EQ(r.status, 0) << c.file << r.errorOutput;
+    EXPECT_EQ(printedLines(t.s), printedReport("DOE", kManRows, " 31.5")) << c.file;
+  }
+}
+
 TEST(NutritabScenario, ScreenPagesAfterRowSixteenThenTheFatShare) {
   for (const char* output : {"1", "3", ""}) {  // anything but the printer shows the table
     Installation t("123456789", "3", output);
@@ -197,7 +218,8 @@ TEST(NutritabScenario, SNumberNamesItsFiles) {
 }
 
 TEST(NutritabScenario, ImpossibleNumberEndsBeforeReadingTheTest) {
-  for (const char* id : {"000000000", "X12345678", "1234567890", "1234/5678", ""}) {
+  // Only a capital S opens the private kind of number.
+  for (const char* id : {"000000000", "X12345678", "s12345678", "1234567890", "1234/5678", ""}) {
     Scenario s;
     s.write("TEMPSTOR/SSN", {id});
     RunResult r = s.run("nutritab", "");
