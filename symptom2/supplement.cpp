@@ -1,11 +1,18 @@
 #include "supplement.h"
 
+#include <cctype>
+
 #include "dos_error.h"
 #include "number_form.h"
 
 namespace vt {
 
 namespace {
+
+bool beginsWithDigit(const std::string& answer) {
+  const size_t i = answer.find_first_not_of(' ');
+  return i != std::string::npos && std::isdigit(static_cast<unsigned char>(answer[i]));
+}
 
 // Upper bounds of classes 2, 3, ...; an amount above the last bound takes the class after it.
 // `inclusive` says whether a bound belongs to the class below it.
@@ -14,7 +21,9 @@ std::string classByBounds(const std::string& answer, const double* bounds, size_
   if (!hasLeadingNumber(answer)) return "";
   const double a = leadingNumber(answer);
   if (a < 0) return "";
-  if (a == 0) return "1";
+  // Zero is the first class only when typed as a number of digits ("0", "00", "0.0"); a zero
+  // written as ".0" or "-0" stays unclassed, as every other text outside the classes.
+  if (a == 0) return beginsWithDigit(answer) ? "1" : "";
   for (size_t i = 0; i < count; ++i)
     if (inclusive[i] ? a <= bounds[i] : a < bounds[i]) return std::to_string(i + 2);
   return std::to_string(count + 2);

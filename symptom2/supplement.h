@@ -17,8 +17,9 @@ inline constexpr const char* kModeApproximate = "0";
 std::string supplementMode(const std::string& modeAnswer);
 
 // The class ("1" to "12") of a typed exact amount on the milligram (or microgram) scale, by
-// ranges so that every amount of zero or more has one: 0 gives "1", above 0 up to 10 "2", ...
-// above 5000 "12". A negative amount or a text without a leading number gives "".
+// ranges so that every amount of zero or more has one: a zero that begins with a digit gives "1",
+// above 0 up to 10 "2", ... above 5000 "12". A negative amount, a zero written otherwise (".0",
+// "-0") or a text without a leading number gives "".
 std::string exactAmountClass(const std::string& answer);
 
 // The same on the eight-line international-unit scales: vitamins D and A on the large one
