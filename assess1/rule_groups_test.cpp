@@ -131,30 +131,33 @@ TEST(Alcohol, ClassificationCases) {
     const char *h, *a12, *a14, *a15;
     const char* ending;
     size_t lineCount;
+    bool heavy;  // answer 15 above 1 and answer 10 above 3: the regimen amounts are raised
   } cases[] = {
       {"2", "2", "2", "3",
        " very seldom drinks alcohol, but lists the behavioral factors of a "
        "heavy drinker.",
-       5},
+       5, false},
       {"3", "3", "3", "3",
        " only drinks on special occasions, but lists the behavioral factors "
        "of an alcoholic.",
-       5},
-      {"2", "5", "5", "5", " very seldom drinks alcohol.", 5},
+       5, false},
+      {"2", "5", "5", "5", " very seldom drinks alcohol.", 5, false},
       {"5", "3", "4", "3",
        " is a heavy drinker, and lists the behavioral factors of an "
        "alcoholic.",
-       8},
+       8, true},
       {"4", "1", "NA", "1",
        " is a moderate drinker, or a reformed alcoholic, and lists the "
        "behavioral factors of an occasional moderate drinker.",
-       3 + 1},
+       3 + 1, false},
   };
   for (const auto& k : cases) {
     Case c({{10, k.h}, {12, k.a12}, {14, k.a14}, {15, k.a15}}, "F");
     auto lines = alcoholGroup(c.person(), c.table);
     EXPECT_EQ(lines[0], std::string("*ALCOHOL:  Pat says she") + k.ending) << k.h << k.a12;
     EXPECT_EQ(lines.size(), k.lineCount) << k.h << k.a12;
+    EXPECT_EQ(c.table.get(Amount::kNiacin) == 3000, k.heavy) << k.h << k.a12;
+    EXPECT_EQ(c.table == SupplementTable{}, !k.heavy) << k.h << k.a12;
   }
 }
 

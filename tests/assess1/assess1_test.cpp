@@ -161,21 +161,33 @@ TEST(Assess1Scenario, UnusableNumberWritesEmptyHandOffFiles) {
 }
 
 TEST(Assess1Scenario, MissingAnswerFileShowsTheNotFoundMessageAndRetries) {
-  Scenario s;
-  s.write("TEMPSTOR/SSN", {"123456789"});
-  putTest(s, healthyAnswers());
-  s.remove("VANTDATA/12345678.9A2");
-  RunResult r = s.run("assess1", "x");
-  EXPECT_EQ(r.status, 3);  // the file never comes: the message repeats until the keys run out
-  ASSERT_EQ(r.screens.size(), 3u);
-  for (int shot : {0, 1}) {
-    EXPECT_EQ(r.screens[static_cast<size_t>(shot)].kind, "key");
-    EXPECT_TRUE(r.screens[static_cast<size_t>(shot)].contains(
-        "The file the program was searching for was not found.\n"
-        "Please be sure that the correct disk is in the drive.\n"
-        "Press any key to resume."));
+  // The identification number, an answer file and the closing record: each missing one gets the
+  // not-found message and a retry, never an abort.
+  const struct {
+    const char* missing;
+    int messageRow;  // the message stands at the cursor: row 1 of the cleared screen, or below
+                     // the notice
+  } cases[] = {{"TEMPSTOR/SSN", 1}, {"VANTDATA/12345678.9A2", 11}, {"VANTDATA/12345678.9D3", 11}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.missing);
+    Scenario s;
+    s.write("TEMPSTOR/SSN", {"123456789"});
+    putTest(s, healthyAnswers());
+    s.remove(k.missing);
+    RunResult r = s.run("assess1", "x");
+    EXPECT_EQ(r.status, 3);  // the file never comes: the message repeats until the keys run out
+    ASSERT_EQ(r.screens.size(), 3u);
+    for (int shot : {0, 1}) {
+      EXPECT_EQ(r.screens[static_cast<size_t>(shot)].kind, "key");
+      EXPECT_TRUE(r.screens[static_cast<size_t>(shot)].contains(
+          "The file the program was searching for was not found.\n"
+          "Please be sure that the correct disk is in the drive.\n"
+          "Press any key to resume."));
+    }
+    EXPECT_EQ(r.screens[0].at(k.messageRow),
+              "The file the program was searching for was not found.");
+    EXPECT_FALSE(s.exists("TEMPSTOR/count)"));
   }
-  EXPECT_FALSE(s.exists("TEMPSTOR/count)"));
 
   // A file that is found on the retry: the run goes on as if nothing happened.
   Scenario t;
@@ -187,6 +199,28 @@ TEST(Assess1Scenario, MissingAnswerFileShowsTheNotFoundMessageAndRetries) {
   ASSERT_EQ(retried.screens.size(), 2u);
   EXPECT_TRUE(retried.screens[0].contains("Press any key to resume."));
   EXPECT_EQ(t.read("TEMPSTOR/count)"), std::vector<std::string>{" 63 "});
+}
+
+TEST(Assess1Scenario, FullDiskWhileWritingTheHandOffFilesRetriesTheWrite) {
+  // Writes: the count line, then the 63 report lines, then the 25 amount lines.
+  for (const char* fault : {"write:1:61", "write:40:61", "write:89:61"}) {
+    SCOPED_TRACE(fault);
+    Scenario s;
+    s.write("TEMPSTOR/SSN", {"123456789"});
+    putTest(s, healthyAnswers());
+    RunResult r = s.run("assess1", "k", {{"VANTIRO_FAULT", fault}});
+    ASSERT_EQ(r.status, 0) << r.errorOutput;
+    ASSERT_EQ(r.screens.size(), 2u);
+    EXPECT_EQ(r.screens[0].kind, "key");
+    // Below the notice, on the screen as it stands.
+    EXPECT_EQ(r.screens[0].at(10), "depending on your computer's speed.");
+    EXPECT_EQ(r.screens[0].at(11), "Your disk is full.  Insert a properly formatted disk with");
+    EXPECT_EQ(r.screens[0].at(12), "the proper directories and subdirectories, and press any key.");
+    auto [lines, amounts] = expectedFiles(healthyAnswers());
+    EXPECT_EQ(s.read("TEMPSTOR/count)"), std::vector<std::string>{" 63 "});
+    EXPECT_EQ(s.read("TEMPSTOR/strfile"), lines);
+    EXPECT_EQ(s.read("TEMPSTOR/nutrient"), amounts);
+  }
 }
 
 TEST(Assess1Scenario, DamagedAnswerFileEndsWithOneLineNamingIt) {
