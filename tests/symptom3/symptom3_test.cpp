@@ -237,4 +237,39 @@ TEST_F(Symptom3Alone, TwoDriveInstallationPromptsAndPrefixes) {
   EXPECT_FALSE(s.exists("bdisk/TEMPSTOR/age"));
 }
 
+TEST_F(Symptom3Alone, FullDataDiskIsReportedBelowTheScreenAndTheWriteRetried) {
+  prepare("M", "2", "");
+  // The third line of A3 fails once with a full disk; the key after the message retries it.
+  RunResult r =
+      s.run("symptom3", answered("50") + lastKeys("M") + "k", {{"VANTIRO_FAULT", "write:3:61"}});
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  ASSERT_GE(r.screens.size(), 2u);
+  const auto& full = r.screens[r.screens.size() - 2];  // the last wait before the end
+  EXPECT_EQ(full.kind, "key");
+  EXPECT_EQ(full.at(1), "Thank you very much.  The questionnaire is finished.");
+  EXPECT_EQ(full.at(2), "Your disk is full.  Insert a properly formatted disk with");
+  EXPECT_EQ(full.at(3), "the proper directories and subdirectories, and press any key.");
+  Lines a3 = s.read(file("A3"));
+  ASSERT_EQ(a3.size(), 35u);
+  EXPECT_EQ(a3[11], "50");
+  EXPECT_EQ(s.read(file("D3")).size(), 5u);
+  EXPECT_EQ(s.read("TEMPSTOR/age"), Lines{"50"});
+}
+
+TEST_F(Symptom3Alone, MissingSettingsFileRestartsUntilItIsThere) {
+  prepare("M", "2", "");
+  s.remove("xdisk");
+  RunResult r = s.run("symptom3", "kk");
+  EXPECT_EQ(r.status, 3);
+  ASSERT_GE(r.screens.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(r.screens[i].at(1),
+              "An unanticipated error has occurred.  Please check to see that the");
+    EXPECT_EQ(r.screens[i].at(2),
+              "correct disks are inserted.  This section of the program will be reconducted.");
+    EXPECT_EQ(r.screens[i].at(5), "    Press any key when you are ready to resume.");
+  }
+  EXPECT_FALSE(s.exists(file("A3")));
+}
+
 }  // namespace
