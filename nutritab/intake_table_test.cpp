@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "nutritab.h"
-
 namespace vt::nutritab {
 namespace {
 
@@ -25,22 +23,6 @@ TEST(NutritabIdNumber, StemTakesTheLastCharacter) {
   EXPECT_EQ(nutritabStem("123456789"), "12345678.9");
   EXPECT_EQ(nutritabStem("S12345678"), "S1234567.8");
   EXPECT_EQ(nutritabStem("1234567890"), "12345678.0");
-}
-
-TEST(NutritabReading, FirstItemEndsAtACommaOrRunsBetweenQuotes) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"DOE, JANE", "DOE"},
-      {"  DOE", "DOE"},
-      {"DOE ", "DOE "},
-      {"\"DOE, JANE\"", "DOE, JANE"},
-      {"  \"DOE, JANE\",X", "DOE, JANE"},
-      {"\"DOE", "DOE"},
-      {",JANE", ""},
-      {"", ""},
-      {"   ", ""},
-      {"123456789", "123456789"},
-  };
-  for (auto [line, item] : cases) EXPECT_EQ(firstItem(line), item) << line;
 }
 
 TEST(NutritabRounding, HalfAwayFromZeroOfAnySize) {

@@ -29,9 +29,9 @@ std::vector<std::string> readAtLeast(Run& run, const std::string& name, double n
   return lines;
 }
 
-// A name typed as "surname, first name" is read as the surname alone.
+// A value is its whole line, so a name typed as "surname, first name" is shown whole.
 std::string readItem(Run& run, const std::string& name) {
-  return firstItem(run.readValue(name));
+  return run.readValue(name);
 }
 
 Person readScratchPerson(Run& run) {
@@ -46,11 +46,11 @@ Person readScratchPerson(Run& run) {
   return p;
 }
 
-// One item from each of the seven lines, so an empty menopause line keeps its place.
+// One value from each of the seven lines, so an empty menopause line keeps its place.
 Person readFoodOnlyPerson(Run& run, const std::string& stem) {
   std::vector<std::string> fq = readAtLeast(run, "vantdata\\" + stem + "FQ", 7);
-  return Person{firstItem(fq[0]), firstItem(fq[1]), firstItem(fq[2]), firstItem(fq[3]),
-                firstItem(fq[4]), firstItem(fq[5]), firstItem(fq[6])};
+  return Person{valueOf(fq[0]), valueOf(fq[1]), valueOf(fq[2]), valueOf(fq[3]),
+                valueOf(fq[4]), valueOf(fq[5]), valueOf(fq[6])};
 }
 
 // N, then H, L and M; only L's mean intake is used, the others are read through so that a
@@ -129,16 +129,6 @@ void printOnPrinter(Run& run, const std::string& title, const std::vector<std::s
 }
 
 }  // namespace
-
-std::string firstItem(const std::string& line) {
-  const size_t start = line.find_first_not_of(' ');
-  if (start == std::string::npos) return "";
-  if (line[start] == '"') {
-    const size_t close = line.find('"', start + 1);
-    return line.substr(start + 1, close == std::string::npos ? close : close - start - 1);
-  }
-  return line.substr(start, line.find(',', start) - start);
-}
 
 void runNutritab(Run& run) {
   run.cls();

@@ -8,10 +8,6 @@
 
 namespace vt::nutritab {
 
-// The first item of a line as the reading rule takes it: leading blanks skipped, then up to a
-// comma or the line end, or between double quotes when the item opens with one.
-std::string firstItem(const std::string& line);
-
 void runNutritab(Run& run);
 
 }  // namespace vt::nutritab

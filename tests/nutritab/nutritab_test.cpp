@@ -146,7 +146,8 @@ TEST(NutritabScenario, SymptomTestTakesThePersonFromTheScratchFiles) {
   }
 }
 
-TEST(NutritabScenario, ANameWithACommaIsReadAsTheSurname) {
+// Every value is its whole line, so a comma in a name shifts nothing and cuts nothing.
+TEST(NutritabScenario, ANameWithACommaIsShownWhole) {
   struct Case {
     const char* choice;
     const char* file;  // where the person comes from
@@ -163,7 +164,10 @@ TEST(NutritabScenario, ANameWithACommaIsReadAsTheSurname) {
     }
     RunResult r = t.run();
     ASSERT_EQ(r.status, 0) << c.file << r.errorOutput;
-    EXPECT_EQ(printedLines(t.s), printedReport("DOE", kManRows, " 31.5")) << c.file;
+    EXPECT_EQ(
+        printedLines(t.s),
+        printedReport(std::string(c.choice) == "3" ? "DOE, JOHN" : "DOE, JANE", kManRows, " 31.5"))
+        << c.file;
   }
 }
 
