@@ -233,6 +233,32 @@ TEST(Symptom2Floppy, OneDriveInstallationPromptsAndPrefixes) {
   EXPECT_FALSE(s.exists("VANTDATA/S1234567.8A2"));
 }
 
+TEST(Symptom2Floppy, TwoDriveInstallationHasNoScratchPromptAndAssuresTheDisks) {
+  Scenario s;
+  s.write("xdisk", {"F 2AB"});
+  s.write("bdisk/VANTDATA/.keep", {});
+  s.write("bdisk/TEMPSTOR/SSN", {"123456789"});
+  s.write("bdisk/TEMPSTOR/CHOICE", {"2"});
+  s.write("bdisk/TEMPSTOR/xname", {"PAT DOE"});
+  s.write("bdisk/TEMPSTOR/sex", {"M"});
+  RunResult r = s.run("symptom2", symptom2QuestionKeys() + answered("N") + "kk",
+                      {{"VANTIRO_DRIVE_B", s.path("bdisk")}});
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+
+  // The scratch prompt has no two-drive text: the first wait is the first question.
+  ASSERT_GE(r.screens.size(), 3u);
+  EXPECT_EQ(r.screens[0].kind, "line");
+  EXPECT_EQ(r.screens[0].at(16), "Have you ever had a kidney disease of any sort?");
+  const auto& data = r.screens[r.screens.size() - 3];
+  EXPECT_EQ(data.at(5), "    Please assure that your data disk is in drive B.");
+  EXPECT_EQ(data.at(6), "    Press any key to continue.");
+  const auto& program = r.screens[r.screens.size() - 2];
+  EXPECT_EQ(program.at(5), "    Please assure that your program 1 disk is in drive A.");
+  EXPECT_EQ(program.at(6), "    Press any key to continue.");
+  EXPECT_EQ(s.read("bdisk/VANTDATA/12345678.9A2").size(), 50u);
+  EXPECT_EQ(s.read("bdisk/TEMPSTOR/indicatr"), std::vector<std::string>{""});
+}
+
 TEST(Symptom2Errors, UnusableIdentificationNumberRestartsBeforeAnyQuestion) {
   // A missing TEMPSTOR\SSN, or one that cannot name the answer files.
   for (const char* ssn : {"", "1234\\6789", "12:456789"}) {
