@@ -601,10 +601,12 @@ std::vector<std::string> vitaminEGroup(const Person& person, SupplementTable& ta
             " soft tissues are probably the result of the diet being out of balance with the 2:1 "
             "calcium:magnesium ratio and/or there is a vitamin E deficiency, or vitamin D excess.";
 
-  // The intake phrases quote the person's own answers on the questionnaire's scales.
+  // The intake phrases quote the person's own answers on the questionnaire's scales. A skipped
+  // question ("NA": no supplements taken) reads like the empty answer, as in the intake remark
+  // of the heading; without a phrase the line would stop at "reports".
   std::string ePhrase;
   const std::string& t108 = a.text(108);
-  if (t108.empty() || t108 == "1") {
+  if (t108.empty() || t108 == "1" || t108 == "NA") {
     ePhrase = " that " + p.subject + " doesn't remember how much vitamin E " + p.subject +
               " takes, or doesn't take any vitamin E";
   } else {
@@ -621,7 +623,7 @@ std::vector<std::string> vitaminEGroup(const Person& person, SupplementTable& ta
   }
   std::string dPhrase;
   const std::string& t107 = a.text(107);
-  if (t107.empty() || t107 == "1") {
+  if (t107.empty() || t107 == "1" || t107 == "NA") {
     dPhrase = ", and that " + p.subject + " doesn't remember how much vitamin D " + p.subject +
               " takes, or doesn't take any vitamin D.";
   } else {

@@ -494,6 +494,11 @@ TEST(VitaminE, CalciumDepositsReportTheIntake) {
       {"8", "5",
        "He reports that he takes more than 1200 IU per day of vitamin E, and that he takes from "
        "5001 to 10000 IU per day of vitamin D."},
+      // Supplement questions skipped: read as no amount, never a line that stops at "reports".
+      {"NA", "NA",
+       "He reports that he doesn't remember how much vitamin E he takes, or doesn't take any "
+       "vitamin E, and that he doesn't remember how much vitamin D he takes, or doesn't take any "
+       "vitamin D."},
   };
   for (const auto& k : phrases) {
     Case p({{30, "Y"}, {107, k.d}, {108, k.e}});
