@@ -112,6 +112,25 @@ TEST(Catalog, EveryListIsNumberedWithinItsPositions) {
   });
 }
 
+// Foods per list, by the path of entry numbers that leads to it: a lost, doubled or misplaced
+// entry changes a count even where the catalog's totals still hold.
+TEST(Catalog, FoodsOfEveryList) {
+  const std::map<std::string, size_t> expected = {
+      {"1", 14},      {"2.1", 6},    {"2.2", 14},    {"2.3", 16},   {"3.1", 22},    {"3.2", 9},
+      {"3.3", 5},     {"3.4", 6},    {"3.5", 4},     {"4.1", 22},   {"4.2", 6},     {"5", 9},
+      {"6", 9},       {"7.1", 35},   {"7.2", 13},    {"8.1", 38},   {"8.2", 22},    {"9", 13},
+      {"10.1", 32},   {"10.2", 23},  {"11.1.1", 16}, {"11.1.2", 4}, {"11.1.3", 6},  {"11.1.4", 2},
+      {"11.2.1", 12}, {"11.2.2", 5}, {"11.2.3", 2},  {"11.2.4", 2}, {"11.3.1", 17}, {"11.3.2", 9},
+      {"11.4", 12},   {"11.5", 10},  {"12", 19},     {"13", 10},    {"14", 14},     {"15", 20},
+      {"16", 12},     {"17.1", 23},  {"17.2", 34},   {"17.3", 19},  {"17.4", 24},   {"17.5", 17},
+  };
+  std::map<std::string, size_t> actual;
+  forEachList(categoryMenu(), "", [&](const std::string& path, const FoodList& list) {
+    actual[path] = list.foods.size();
+  });
+  EXPECT_EQ(actual, expected);
+}
+
 TEST(Catalog, ListsWithNoteLines) {
   std::map<std::string, std::vector<int>> notes;
   forEachList(categoryMenu(), "", [&](const std::string& path, const FoodList& list) {

@@ -615,6 +615,25 @@ TEST_F(Meallog, ContinuedIntakeWithoutDaysLeftInThePlan) {
   }
 }
 
+// The counts one run writes are the counts the next run reads back.
+TEST_F(Meallog, IntakeEndedOnDay3IsContinuedFromDay4) {
+  RunResult first = run(start("5") + food(kEggPath, "6", "8") + "33" + "4");
+  ASSERT_EQ(first.status, 0) << first.errorOutput;
+  EXPECT_EQ(raw("G"), counts({"3"}));
+  s.write("TEMPSTOR/CHOICE", {"4"});
+  RunResult again = run("\r" + start("5") + "22" + food(kBeefPath) + "4");
+  ASSERT_EQ(again.status, 0) << again.errorOutput;
+  EXPECT_EQ(again.screens.at(0).at(5),
+            "    You have already given  3 day(s) of nutritional input.");
+  EXPECT_GE(again.find("DAILY FOOD INTAKE REMINDER FOR DAY  4"), 0);
+  EXPECT_EQ(raw("E1"), kPoachedEgg + "\r\n");
+  EXPECT_EQ(raw("E4"), kGroundBeef + "\r\n");
+  EXPECT_EQ(raw("F1"), counts({"1", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(raw("F3"), counts({"0", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(raw("F4"), counts({"0", "0", "1", "0", "0", "0"}));
+  EXPECT_EQ(raw("G"), counts({"4"}));
+}
+
 TEST_F(Meallog, PlanningQuestionsRepeatUntilAnswered) {
   RunResult r = run(lines({"0", "8", "seven", "", "3 days"}) + "\rx4" + "\r\r\r" + "\r4");
   ASSERT_EQ(r.status, 0) << r.errorOutput;
@@ -719,6 +738,23 @@ TEST_F(Meallog, FullDiskKeepsTheFilesWrittenBefore) {
   EXPECT_TRUE(has("E2"));
   EXPECT_FALSE(has("F1"));
   EXPECT_FALSE(has("G"));
+}
+
+// A continued intake whose stored files are missing ends before its first screen and leaves
+// the rest of the stored intake as it was.
+TEST_F(Meallog, ContinuedIntakeWithAStoredFileMissing) {
+  for (const char* missing : {"G", "F2"}) {
+    storeDays({{"1", "0", "0", "0", "0", "0"}, {"2", "0", "0", "0", "0", "0"}});
+    s.remove(kStem + std::string(missing));
+    RunResult r = run("\r" + start("3") + "4");
+    EXPECT_EQ(r.status, 1) << missing;
+    EXPECT_NE(r.errorOutput.find("53"), std::string::npos) << missing << r.errorOutput;
+    EXPECT_EQ(r.find("You have already given"), -1) << missing;
+    EXPECT_EQ(raw("F1"), counts({"1", "0", "0", "0", "0", "0"})) << missing;
+    EXPECT_EQ(raw("E2"), "stored food of day 2\r\n") << missing;
+    EXPECT_EQ(has("G"), std::string(missing) != "G") << missing;
+    EXPECT_FALSE(has("E3")) << missing;
+  }
 }
 
 TEST_F(Meallog, ContinuedIntakeWithAnUnusableDayCount) {
