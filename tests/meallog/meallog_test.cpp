@@ -706,6 +706,16 @@ TEST_F(Meallog, ThreeMealsNeedNoWordOnSnacks) {
             "You will be asked to supply your food and beverages for each meal beginning with");
 }
 
+// An empty identification number (a skipped set-up) leaves a stem of the full stop alone.
+TEST_F(Meallog, EmptyIdNumberNamesTheFilesByTheStopAlone) {
+  s.write("TEMPSTOR/SSN", {""});
+  RunResult r = run(start("1") + food(kEggPath, "6", "8") + "4");
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  EXPECT_EQ(s.readRaw("VANTDATA/.E1"), kPoachedEgg + "\r\n");
+  EXPECT_EQ(s.readRaw("VANTDATA/.F1"), counts({"1", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(s.readRaw("VANTDATA/.G"), counts({"1"}));
+}
+
 TEST_F(Meallog, FailuresEndTheRunWithTheErrorReport) {
   {
     Scenario bare;  // no scratch files at all
