@@ -142,6 +142,47 @@ TEST(Assess1Scenario, FindingsReachTheReportAndTheAmounts) {
   EXPECT_EQ(n[22], " 20000 ");  // vitamin A
 }
 
+TEST(Assess1Scenario, AmountsCarryAcrossTheGroups) {
+  // A man with findings in every group; every amount and every block start stated by hand.
+  Scenario s;
+  s.write("TEMPSTOR/SSN", {"123456789"});
+  std::vector<std::string> a = healthyAnswers(
+      {{1, "Doe, John"}, {3, "M"},  {7, "4"},  {18, "3"},   {8, "Y"},   {9, "3"},   {10, "4"},
+       {11, "Y"},        {12, "2"}, {13, "4"}, {14, "1"},   {15, "2"},  {16, "3"},  {17, "3"},
+       {19, "Y"},        {20, "1"}, {21, "2"}, {22, "2"},   {23, "3"},  {26, "NA"}, {30, "Y"},
+       {35, "Y"},        {36, "Y"}, {41, "4"}, {42, "Y"},   {43, "5"},  {44, "Y"},  {45, "Y"},
+       {49, "Y"},        {50, "Y"}, {76, "Y"}, {101, "11"}, {107, "8"}, {108, "4"}, {112, "67"}});
+  putTest(s, a);
+  RunResult r = s.run("assess1", "");
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  // Vitamin C 10 lines (bruising line), alcohol 9, calcium 12, vitamin E 22, iron 3, sodium 13.
+  EXPECT_EQ(s.read("TEMPSTOR/count)"), std::vector<std::string>{" 69 "});
+  const std::vector<std::string> strfile = s.read("TEMPSTOR/strfile");
+  ASSERT_EQ(strfile.size(), 69u);
+  EXPECT_TRUE(strfile[0].starts_with("*VITAMIN C:  Doe, John indicates a serious"));
+  EXPECT_TRUE(strfile[10].starts_with("*ALCOHOL:  Doe, John says he is a moderate drinker"));
+  EXPECT_TRUE(
+      strfile[19].starts_with("*CALCIUM, MAGNESIUM & VITAMIN D:  Doe, John indicates a "
+                              "moderate calcium deficiency and has migraine headaches."));
+  EXPECT_TRUE(strfile[31].starts_with("*VITAMIN E:  Doe, John indicates the results of a serious"));
+  EXPECT_EQ(strfile[44],
+            "He reports that he takes from 100 to 299 IU per day of vitamin E, and that he takes "
+            "more than 30000 IU per day of vitamin D.");
+  EXPECT_TRUE(strfile[53].starts_with("*IRON:  Doe, John indicates a possibly very severe"));
+  EXPECT_TRUE(strfile[56].starts_with(
+      "*SODIUM, POTASSIUM AND CHLORINE:  Doe, John's responses indicate both a serious potassium "
+      "and a serious sodium deficiency, concurrent with high blood pressure."));
+  // Calcium and magnesium set by the drinking regimen, then raised by the magnesium rule;
+  // betaine HCL raised by vitamin C, set to 300 by the stomach-acidity rule, raised again by
+  // iron; vitamin E raised to 600 and then limited to 100 for high blood pressure.
+  EXPECT_EQ(
+      s.read("TEMPSTOR/nutrient"),
+      (std::vector<std::string>{" 300 ",  " 300 ",   " 750 ", " 1500 ", " 100 ", " 3000 ", " 300 ",
+                                " 300 ",  " 300 ",   " 900 ", " 130 ",  " 0 ",   " 200 ",  " 0 ",
+                                " 0 ",    " 10000 ", " 0 ",   " 0 ",    " 50 ",  " 300 ",  " 0 ",
+                                " 1000 ", " 20000 ", " 0 ",   " 300 "}));
+}
+
 TEST(Assess1Scenario, UnusableNumberWritesEmptyHandOffFiles) {
   for (const char* id : {"12345678", "1234567890", "1234\\6789", "12:456789", ""}) {
     Scenario s;
