@@ -71,13 +71,19 @@ std::optional<unsigned char> FdSource::peekNow() {
 
 std::optional<int> Keyboard::nextKey() {
   auto b = source_->next();
+  if (b && lineFeedMayFollow_ && *b == '\n') b = source_->next();
+  lineFeedMayFollow_ = false;
   if (!b) return std::nullopt;
   switch (*b) {
     case '\r': {
       // A terminal sends CR alone for Enter; peeking there could take a key of the next program.
       if (source_->interactive()) return kKeyEnter;
       auto following = source_->peekNow();
-      if (following && *following == '\n') source_->next();
+      if (!following) {
+        lineFeedMayFollow_ = true;
+      } else if (*following == '\n') {
+        source_->next();
+      }
       return kKeyEnter;
     }
     case '\n':

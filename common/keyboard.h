@@ -90,6 +90,9 @@ class Keyboard {
  private:
   int decodeEscape();
   std::unique_ptr<ByteSource> source_;
+  // A CR was taken while its following byte had not arrived yet (a pipe written in pieces):
+  // a LF that comes next belongs to that Enter.
+  bool lineFeedMayFollow_ = false;
 };
 
 }  // namespace vt

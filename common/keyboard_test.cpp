@@ -31,6 +31,29 @@ TEST(Keyboard, EnterForms) {
             (std::vector<int>{'a', kKeyEnter, 'b', kKeyEnter, 'c', kKeyEnter, kKeyEnter, 'd'}));
 }
 
+// A pipe may deliver the LF of a CR LF only after the CR has been taken: still one Enter.
+class LateSource : public MemorySource {
+ public:
+  using MemorySource::MemorySource;
+  std::optional<unsigned char> peekNow() override { return std::nullopt; }
+};
+
+TEST(Keyboard, LineFeedArrivingAfterItsCarriageReturn) {
+  struct Case {
+    const char* bytes;
+    std::vector<int> keys;
+  };
+  const Case cases[] = {
+      {"a\r\nb", {'a', kKeyEnter, 'b'}},
+      {"\r\r\n", {kKeyEnter, kKeyEnter}},
+      {"\rx\n", {kKeyEnter, 'x', kKeyEnter}},
+      {"\n\n", {kKeyEnter, kKeyEnter}},
+      {"\r\n", {kKeyEnter}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(keysOf(std::make_unique<LateSource>(c.bytes)), c.keys) << c.bytes;
+}
+
 TEST(Keyboard, BackspaceAndDelete) {
   EXPECT_EQ(keysOf(std::make_unique<MemorySource>("\b\x7f")),
             (std::vector<int>{kKeyBackspace, kKeyBackspace}));

@@ -1,5 +1,6 @@
 #include "run.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -275,7 +276,7 @@ bool Run::handle(const DosError& e) {
   screen_.printLine(
       "correct disks are inserted.  This section of the program will be reconducted.");
   screen_.locate(5, 5);
-  screen_.print("Press any key when you are ready to resume.");
+  screen_.printLine("Press any key when you are ready to resume.");
   waitKey();
   throw RestartProgram{};
 }
@@ -285,10 +286,17 @@ void Run::logScreen(const char* kind) {
   std::string block = "--- screen " + std::to_string(++snapshots_) + " " + kind + " " +
                       std::to_string(screen_.row()) + "," + std::to_string(screen_.col()) + "\n";
   for (int r = 1; r <= kRows; ++r) block += screen_.rowText(r) + "\n";
-  if (FILE* f = std::fopen(settings_.screenLog->c_str(), "ab")) {
-    std::fwrite(block.data(), 1, block.size(), f);
-    std::fclose(f);
+  // The screens show names, identification numbers and answers: owner only, like every file.
+  int fd = ::open(settings_.screenLog->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  size_t done = 0;
+  while (done < block.size()) {
+    ssize_t n = ::write(fd, block.data() + done, block.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
   }
+  ::close(fd);
 }
 
 void Run::restoreTerminal() {

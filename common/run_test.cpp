@@ -1,6 +1,7 @@
 #include "run.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -61,6 +62,10 @@ TEST_F(RunTest, ScreenLogBeforeEveryWait) {
   EXPECT_NE(log.find("\n   hello\n"), std::string::npos);
   EXPECT_NE(log.find("--- screen 2 pause 3,9"), std::string::npos);
   EXPECT_NE(log.find("--- screen 3 line 3,9"), std::string::npos);
+  // The screens show personal answers: the log is the owner's alone, like the data files.
+  struct stat st {};
+  ASSERT_EQ(::stat((root / "screens.log").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST_F(RunTest, ClockStepsAndElapsedAcrossMidnight) {
@@ -103,6 +108,8 @@ TEST_F(RunTest, UnforeseenErrorRestartsTheProgram) {
                "correct disks are inserted.  This section of the program will be reconducted."),
       std::string::npos);
   EXPECT_NE(log.find("\n    Press any key when you are ready to resume.\n"), std::string::npos);
+  // Printed as a line, like the disk prompts: the key is awaited at row 6, column 1.
+  EXPECT_NE(log.find("--- screen 1 key 6,1\n"), std::string::npos);
 }
 
 TEST_F(RunTest, NotFoundEntryRetries) {
