@@ -150,6 +150,54 @@ TEST_F(ReporterTest, ExactTablePrintedThenTextAndRecommendationPages) {
   EXPECT_EQ(rec[rec.size() - 2], std::string(35, ' ') + " 2");
 }
 
+// Every row takes its own item, unit and allowance: each item holds its own amount, and the
+// allowances are those of a woman of 55 past menopause without estrogen (read from TEMPSTOR).
+TEST_F(ReporterTest, ExactTableRowsTakeTheirOwnItems) {
+  exactMode();
+  s.write("TEMPSTOR/xprntcod", {"2"});
+  s.write("TEMPSTOR/estrogen", {"N"});
+  s.write("TEMPSTOR/menopaus", {"3"});
+  answers[3] = "F";
+  answers[40] = "N";
+  for (int k = 1; k <= 30; ++k) a4[static_cast<size_t>(k - 1)] = std::to_string(10 * k);
+  a4[21] = "55";  // item 22, the age
+  RunResult r = run("");
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  struct Row {
+    const char* name;
+    const char* amount;
+    const char* unit;
+    const char* rda;
+    const char* difference;
+  };
+  const Row rows[] = {
+      {"     CALCIUM", "100", "MILLIGRAMS", " 1500", "-1400"},
+      {"        IRON", "260", "MILLIGRAMS", " 10", " 250"},
+      {"   MAGNESIUM", "110", "MILLIGRAMS", " 300", "-190"},
+      {" PHOSPHOROUS", "240", "MILLIGRAMS", " 800", "-560"},
+      {"   POTASSIUM", "270", "MILLIGRAMS", " 3750", "-3480"},
+      {"      SODIUM", "280", "MILLIGRAMS", " 2200", "-1920"},
+      {"        ZINC", "250", "MILLIGRAMS", " 15", " 235"},
+      {"   VITAMIN C", "160", "MILLIGRAMS", " 60", " 100"},
+      {"    THIAMINE", "10", "MILLIGRAMS", " 1", " 9"},
+      {"  RIBOFLAVIN", "20", "MILLIGRAMS", " 1.2", " 18.8"},
+      {"      NIACIN", "30", "MILLIGRAMS", " 13", " 17"},
+      {"  VITAMIN B6", "40", "MILLIGRAMS", " 2", " 38"},
+      {"     FOLACIN", "60", "MICROGRAMS", " 400", "-340"},
+      {" VITAMIN B12", "50", "MICROGRAMS", " 3", " 47"},
+      {"   VITAMIN A", "190", "UNITS", " 4000", "-3810"},
+      {"   VITAMIN D", "170", "UNITS", " 200", "-30"},
+      {"   VITAMIN E", "180", "IU", " 8", " 172"},
+  };
+  const std::vector<std::string> table = pages(s.printed()).at(0);
+  ASSERT_GE(table.size(), 9u + 17);
+  for (size_t i = 0; i < 17; ++i) {
+    const Row& row = rows[i];
+    EXPECT_EQ(table[9 + i], "  " + std::string(row.name) + pad(row.amount, 12) + pad(row.unit, 12) +
+                                pad(row.rda, 12) + pad(row.difference, 12));
+  }
+}
+
 TEST_F(ReporterTest, ApproximateTable) {
   approximateMode();
   answers[100] = "3";   // calcium
@@ -183,6 +231,57 @@ TEST_F(ReporterTest, ApproximateTable) {
   EXPECT_NE(text.find(row("        IRON", "0", "0", "MILLIGRAMS", " 10", "-10")),
             std::string::npos);
   EXPECT_TRUE(r.screens[static_cast<size_t>(table + 1)].contains("Press any key to resume."));
+}
+
+// Every row translates its own item on its own scale.
+TEST_F(ReporterTest, ApproximateTableRowsTakeTheirOwnItems) {
+  approximateMode();
+  s.write("TEMPSTOR/xprntcod", {"2"});
+  const std::pair<int, const char*> itemAnswers[] = {
+      {10, "2"}, {26, "3"}, {11, "4"}, {24, "5"}, {27, "6"}, {28, "7"},
+      {25, "8"}, {16, "9"}, {1, "10"}, {2, "11"}, {3, "12"}, {4, "1"},
+      {6, "13"}, {5, "NA"}, {19, "5"}, {17, "6"}, {18, "4"},
+  };
+  for (const auto& [item, answer] : itemAnswers) answers[static_cast<size_t>(90 + item)] = answer;
+  RunResult r = run("");
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  struct Row {
+    const char* name;
+    const char* boundaries;
+    const char* median;
+    const char* unit;
+    const char* rda;
+    const char* difference;
+  };
+  const Row rows[] = {
+      {"     CALCIUM", "1 and 10", "5", "MILLIGRAMS", " 800", "-795"},
+      {"        IRON", "11 and 40", "25", "MILLIGRAMS", " 10", " 15"},
+      {"   MAGNESIUM", "41 and 70", "55", "MILLIGRAMS", " 350", "-295"},
+      {" PHOSPHOROUS", "71 and 120", "95", "MILLIGRAMS", " 800", "-705"},
+      {"   POTASSIUM", "121 and 200", "160", "MILLIGRAMS", " 3750", "-3590"},
+      {"      SODIUM", "201 and 400", "300", "MILLIGRAMS", " 2200", "-1900"},
+      {"        ZINC", "401 and 900", "650", "MILLIGRAMS", " 15", " 635"},
+      {"   VITAMIN C", "901 and 1500", "1200", "MILLIGRAMS", " 60", " 1140"},
+      {"    THIAMINE", "1501 and 2500", "2000", "MILLIGRAMS", " 1.4", " 1998.6"},
+      {"  RIBOFLAVIN", "2501 and 5000", "3750", "MILLIGRAMS", " 1.6", " 3748.4"},
+      {"      NIACIN", "5001 and up", "5001", "MILLIGRAMS", " 18", " 4983"},
+      {"  VITAMIN B6", "0", "0", "MILLIGRAMS", " 2", "-2"},
+      {"     FOLACIN", "13", "", "MICROGRAMS", " 400", "-400"},
+      {" VITAMIN B12", "NA", "", "MICROGRAMS", " 3", "-3"},
+      {"   VITAMIN A", "5001 and 10000", "7500", "UNITS", " 5000", " 2500"},
+      {"   VITAMIN D", "10001 and 20000", "15000", "UNITS", " 200", " 14800"},
+      {"   VITAMIN E", "100 and 299", "200", "IU", " 10", " 190"},
+  };
+  const std::vector<std::string> table = pages(s.printed()).at(0);
+  ASSERT_GE(table.size(), 10u + 17);
+  for (size_t i = 0; i < 17; ++i) {
+    const Row& row = rows[i];
+    EXPECT_EQ(table[10 + i], "  " + std::string(row.name) + pad(row.boundaries, 16) +
+                                 pad(row.median, 11) + pad(row.unit, 15) + pad(row.rda, 6) +
+                                 pad(row.difference, 12));
+  }
+  EXPECT_EQ(table[10 + 17 + 3],
+            "        The above Recommended Daily Allowances (RDA) figures are either RDA");
 }
 
 TEST_F(ReporterTest, ApproximateTablePrintedHasNoFooterOfItsOwn) {
@@ -243,6 +342,100 @@ TEST_F(ReporterTest, SavedReportFiles) {
   EXPECT_EQ(p4, expected);
   EXPECT_EQ(r.last().at(5),
             "    Thank you!  That ends the nutrition deficiency portion of VANTIRO.");
+}
+
+// Each recommendation line takes its own line of the supplement table (the repeats of thiamine
+// and riboflavin, lines 25 and 20, win); P2 saves the lines up to magnesium and P4 the amounts
+// up to betaine HCL.
+TEST_F(ReporterTest, RecommendationLinesTakeTheirOwnAmounts) {
+  answers[89] = "N";
+  s.write("TEMPSTOR/xprntcod", {"2"});
+  for (int line = 1; line <= 25; ++line)
+    nutrient[static_cast<size_t>(line - 1)] = " " + std::to_string(10 * line) + " ";
+  RunResult r = run("");
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  struct Line {
+    const char* name;
+    int tableLine;
+    const char* unit;
+  };
+  const Line lines[] = {
+      {"Vitamin A", 23, "Units"},
+      {"Vitamin C", 16, "Milligrams"},
+      {"Vitamin D", 22, "Units"},
+      {"Vitamin E", 5, "International Units"},
+      {"Thiamine", 25, "Milligrams"},
+      {"Ribolavin", 20, "Milligrams"},
+      {"Niacin", 6, "Milligrams"},
+      {"Vitamin B6", 9, "Milligrams"},
+      {"Choline", 13, "Milligrams"},
+      {"Inositol", 14, "Milligrams"},
+      {"B Complex", 19, "Milligrams for most"},
+      {"Yeast", 17, "Tablespoons"},
+      {"Calcium", 4, "Milligrams"},
+      {"Chromium", 21, "Micrograms"},
+      {"Iron", 11, "Milligrams"},
+      {"Magnesium", 3, "Milligrams"},
+      {"Manganese", 18, "Milligrams"},
+      {"Betaine HCL", 10, "Milligrams"},
+      {"Zinc", 24, "Milligrams"},
+  };
+  const std::vector<std::string> page = pages(s.printed()).back();
+  ASSERT_GE(page.size(), 5u + 25);
+  const std::vector<std::string> p2 = s.read(kStem + "P2");
+  ASSERT_EQ(p2.size(), 22u);
+  const std::vector<std::string> p4 = s.read(kStem + "P4");
+  ASSERT_EQ(p4.size(), 18u);
+  for (size_t i = 0; i < 19; ++i) {
+    const Line& line = lines[i];
+    SCOPED_TRACE(line.name);
+    const std::string amount = " " + std::to_string(10 * line.tableLine);
+    const std::string text = pad(line.name, 20) + pad(amount, 20) + pad(line.unit, 24);
+    EXPECT_EQ(page[5 + 6 + i], text);
+    if (i < 16) {
+      EXPECT_EQ(p2[6 + i], text);
+    }
+    if (i < 18) {
+      EXPECT_EQ(p4[i], amount + " ");
+    }
+  }
+}
+
+// The recommendations on the screen: a prompt after line 20, then the rest, the betaine notes
+// when the amount is above 1, and the closing prompt.
+TEST_F(ReporterTest, RecommendationsOnTheScreen) {
+  answers[89] = "N";
+  for (const char* betaine : {" 600 ", " 1 ", " 0 "}) {
+    SCOPED_TRACE(betaine);
+    nutrient[9] = betaine;
+    RunResult r = run();
+    ASSERT_EQ(r.status, 0) << r.errorOutput;
+    const int first = r.find("DAILY SUPPLEMENT RECOMMENDATIONS FOR JOHN DOE");
+    ASSERT_GE(first, 0);
+    const auto& page1 = r.screens[static_cast<size_t>(first)];
+    EXPECT_EQ(page1.at(1), "03-25-1992");
+    EXPECT_EQ(page1.at(3), "              DAILY SUPPLEMENT RECOMMENDATIONS FOR JOHN DOE");
+    EXPECT_EQ(page1.at(5), "            NUTRIENT              AMOUNT                    UNIT");
+    EXPECT_EQ(page1.at(7), pad("Vitamin A", 20) + pad(" 0", 20) + pad("Units", 24));
+    EXPECT_EQ(page1.at(20), pad("Chromium", 20) + pad(" 0", 20) + pad("Micrograms", 24));
+    EXPECT_EQ(page1.at(21), "");
+    EXPECT_EQ(page1.at(22), "Press any key to continue.");
+    EXPECT_EQ(page1.row, 23);
+    const auto& page2 = r.screens[static_cast<size_t>(first + 1)];
+    EXPECT_EQ(page2.kind, "key");
+    EXPECT_EQ(page2.at(23), "Press any key to continue.");
+    EXPECT_EQ(page2.at(22), "");
+    const bool notes = std::string(betaine) == " 600 ";
+    const int zinc = notes ? 11 : 21;
+    EXPECT_EQ(page2.at(zinc), pad("Zinc", 20) + pad(" 0", 20) + pad("Milligrams", 24));
+    EXPECT_EQ(page2.at(zinc - 4), pad("Iron", 20) + pad(" 0", 20) + pad("Milligrams", 24));
+    if (notes) {
+      EXPECT_EQ(page2.at(12),
+                "          The suggested intake of betaine hydrochloride is based upon an");
+      EXPECT_EQ(page2.at(17), "");
+      EXPECT_EQ(page2.at(21), "     absence of food.");
+    }
+  }
 }
 
 // Each source line of 60 characters becomes one organised line, and the end adds one more.
@@ -344,22 +537,35 @@ TEST_F(ReporterTest, MissingOrShortInputsEndWithTheErrorReport) {
 }
 
 TEST_F(ReporterTest, FloppyInstallationPrompts) {
-  s.write("xdisk", {"F 1AB"});
-  s.env["VANTIRO_DRIVE_A"] = s.dir();
-  s.env["VANTIRO_DRIVE_B"] = s.dir();
-  answers[89] = "N";
-  RunResult r = run();
-  ASSERT_EQ(r.status, 0) << r.errorOutput;
-  std::vector<std::string> prompts;
-  for (const auto& screen : r.screens)
-    if (screen.kind == "key" && screen.at(9) == "    Press any key to continue.")
-      prompts.push_back(screen.at(8));
-  EXPECT_EQ(prompts, (std::vector<std::string>{
-                         "    Replace your PROGRAM 1 disk in drive A.",
-                         "    Place your data disk in drive B.",
-                         "    Replace your PROGRAM 1 disk in drive A.",
-                         "    Replace your data disk in drive B.",
-                     }));
+  struct Case {
+    const char* xdisk;
+    std::vector<std::string> prompts;
+  };
+  const Case cases[] = {
+      {"F 1AB",
+       {"    Replace your PROGRAM 1 disk in drive A.", "    Place your data disk in drive B.",
+        "    Replace your PROGRAM 1 disk in drive A.", "    Replace your data disk in drive B."}},
+      {"F 2AB",
+       {"    Please assure that your PROGRAM 1 disk is in drive A.",
+        "    Please assure that your data disk is in drive B.",
+        "    Please assure that your PROGRAM 1 disk is in drive A.",
+        "    Please assure that your data disk is in drive B."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.xdisk);
+    SymptomTest t;
+    t.s.write("xdisk", {c.xdisk});
+    t.s.env["VANTIRO_DRIVE_A"] = t.s.dir();
+    t.s.env["VANTIRO_DRIVE_B"] = t.s.dir();
+    t.answers[89] = "N";
+    RunResult r = t.run();
+    ASSERT_EQ(r.status, 0) << r.errorOutput;
+    std::vector<std::string> prompts;
+    for (const auto& screen : r.screens)
+      if (screen.kind == "key" && screen.at(9) == "    Press any key to continue.")
+        prompts.push_back(screen.at(8));
+    EXPECT_EQ(prompts, c.prompts);
+  }
 }
 
 }  // namespace
