@@ -161,6 +161,14 @@ RunResult Scenario::run(const std::string& program, const std::string& keys,
     ::dup2(in, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);
+    // Only the settings given here reach the program, whatever the caller's shell holds.
+    std::vector<std::string> inherited;
+    for (char** e = environ; *e; ++e) {
+      std::string name(*e);
+      name = name.substr(0, name.find('='));
+      if (name.rfind("VANTIRO_", 0) == 0 && !vars.count(name)) inherited.push_back(name);
+    }
+    for (const std::string& name : inherited) ::unsetenv(name.c_str());
     for (const auto& [k, v] : vars) {
       if (v.empty() && k.rfind("VANTIRO_", 0) == 0 && k != "VANTIRO_FAULT") {
         ::unsetenv(k.c_str());
