@@ -150,6 +150,40 @@ TEST_F(RunTest, PrinterLinesAndFormFeed) {
   EXPECT_EQ(slurp("printer.txt"), "PAGE 1\r\n\f\r\n");
 }
 
+// Out of paper on the first line: the message, a key, and the line printed once.
+TEST_F(RunTest, PrinterFaultIsRetriedAfterItsMessage) {
+  auto run = make("k", ErrorHandling::kStandard, "print:1:27");
+  run->printerLine("LINE");
+  EXPECT_EQ(run->screen().rowText(1), "Printer is out of paper.  Insert");
+  EXPECT_EQ(run->screen().rowText(2), "paper, then press any key to continue.");
+  EXPECT_EQ(slurp("printer.txt"), "LINE\r\n");
+}
+
+// A printer file keeps what earlier runs printed; "|COMMAND" gets the run's lines on its input.
+TEST_F(RunTest, PrinterTargets) {
+  std::ofstream(root / "earlier.txt", std::ios::binary) << "EARLIER\r\n";
+  struct Case {
+    std::string target;
+    const char* result;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {(root / "earlier.txt").string(), "earlier.txt", "EARLIER\r\nLINE\r\n\f\r\n"},
+      {"|cat > '" + (root / "piped.txt").string() + "'", "piped.txt", "LINE\r\n\f\r\n"},
+  };
+  for (const Case& c : cases) {
+    {
+      RunSettings s;
+      s.printer = c.target;
+      vt::Run run(s, ErrorHandling::kNone,
+                  std::make_unique<Keyboard>(std::make_unique<MemorySource>("")), false);
+      run.printerLine("LINE");
+      run.printerFormFeed();
+    }
+    EXPECT_EQ(slurp(c.result), c.expected) << c.target;
+  }
+}
+
 TEST_F(RunTest, ReadValueSkipsLeadingBlanksOnly) {
   auto run = make("", ErrorHandling::kNone);
   std::ofstream(root / "xcolor") << " Y\r\n";
