@@ -112,6 +112,30 @@ TEST_F(RunTest, UnforeseenErrorRestartsTheProgram) {
   EXPECT_NE(log.find("--- screen 1 key 6,1\n"), std::string::npos);
 }
 
+// The program starts over with the console defaults and without the handler it installs itself.
+TEST_F(RunTest, RestartBeginsAsAFreshRun) {
+  auto run = make("x", ErrorHandling::kNone);
+  int starts = 0;
+  ErrorHandling handlingAtRestart = ErrorHandling::kStandard;
+  int fgAtRestart = -1, bgAtRestart = -1;
+  int status = runProgramWith(*run, [&](vt::Run& r) {
+    if (++starts == 1) {
+      r.setColours(7, 9);
+      r.setHandling(ErrorHandling::kStandard);
+      r.readValue("C:TEMPSTOR\\special");  // missing: error 53
+    } else {
+      handlingAtRestart = r.handling();
+      fgAtRestart = r.screen().fg();
+      bgAtRestart = r.screen().bg();
+    }
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(starts, 2);
+  EXPECT_EQ(handlingAtRestart, ErrorHandling::kNone);
+  EXPECT_EQ(fgAtRestart, 7);
+  EXPECT_EQ(bgAtRestart, 0);
+}
+
 TEST_F(RunTest, NotFoundEntryRetries) {
   // The first open fails as if the file were missing; after the key the retry finds it.
   std::ofstream(root / "TEMPSTOR" / "ssn") << "123456789\r\n";
@@ -190,6 +214,41 @@ TEST_F(RunTest, ReadValueSkipsLeadingBlanksOnly) {
   std::ofstream(root / "TEMPSTOR" / "xname") << "  Smith, John \"Jr\" \r\n";
   EXPECT_EQ(run->readValue("C:xcolor"), "Y");
   EXPECT_EQ(run->readValue("C:tempstor\\xname"), "Smith, John \"Jr\" ");
+}
+
+// The names and defaults of the automation settings.
+TEST(RunSettings, FromTheEnvironment) {
+  const char* names[] = {"VANTIRO_KEYS",       "VANTIRO_SCREEN_LOG", "VANTIRO_PAUSE_US",
+                         "VANTIRO_CLOCK_STEP", "VANTIRO_DATE",       "VANTIRO_PRINTER",
+                         "VANTIRO_DRIVE_B",    "VANTIRO_CODEWORD",   "VANTIRO_FAULT"};
+  for (const char* n : names) ::unsetenv(n);
+  RunSettings d = RunSettings::fromEnvironment();
+  EXPECT_FALSE(d.keysFile);
+  EXPECT_FALSE(d.screenLog);
+  EXPECT_EQ(d.pauseMicros, 250);
+  EXPECT_FALSE(d.clockStep);
+  EXPECT_FALSE(d.date);
+  EXPECT_EQ(d.printer, "printer.txt");
+  EXPECT_TRUE(d.drives.empty());
+  EXPECT_EQ(d.codeWord, "kestrovin");
+  EXPECT_EQ(d.faults, "");
+
+  const char* values[] = {"k.txt", "s.log", "0",  "0.5",       "03-25-1992",
+                          "|lp",   "/data", "zz", "write:3:61"};
+  for (size_t i = 0; i < std::size(names); ++i) ::setenv(names[i], values[i], 1);
+  RunSettings e = RunSettings::fromEnvironment();
+  EXPECT_EQ(e.keysFile, "k.txt");
+  EXPECT_EQ(e.screenLog, "s.log");
+  EXPECT_EQ(e.pauseMicros, 0);
+  EXPECT_EQ(e.clockStep, 0.5);
+  EXPECT_EQ(e.date, "03-25-1992");
+  EXPECT_EQ(e.printer, "|lp");
+  EXPECT_EQ(e.drives.at('B'), "/data");
+  EXPECT_EQ(e.codeWord, "zz");
+  EXPECT_EQ(e.faults, "write:3:61");
+  ::setenv("VANTIRO_DATE", "3-25-92", 1);  // not ten characters: today's date instead
+  EXPECT_FALSE(RunSettings::fromEnvironment().date);
+  for (const char* n : names) ::unsetenv(n);
 }
 
 TEST(DataStore, TestStemAndPaths) {
