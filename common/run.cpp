@@ -306,6 +306,7 @@ void Run::restoreTerminal() {
 int runProgramWith(Run& run, const std::function<void(Run&)>& body) {
   const ErrorHandling handling = run.handling();
   int status = 0;
+  bool inputEnded = false;
   std::string report;
   for (;;) {
     try {
@@ -325,6 +326,7 @@ int runProgramWith(Run& run, const std::function<void(Run&)>& body) {
       status = 1;
     } catch (const InputEnded&) {
       status = 3;
+      inputEnded = true;
     } catch (const ProgramExit& e) {
       status = e.status;
     } catch (const std::exception& e) {
@@ -340,7 +342,8 @@ int runProgramWith(Run& run, const std::function<void(Run&)>& body) {
   run.logScreen("end");
   run.restoreTerminal();
   if (!report.empty()) std::cerr << report << std::endl;
-  if (status == 3) std::cerr << "input ended" << std::endl;
+  // A driver passing on a program's status 3 has had the message said by that program.
+  if (inputEnded) std::cerr << "input ended" << std::endl;
   return status;
 }
 

@@ -65,6 +65,18 @@ TEST(Install, CreatesOnceWithOwnerOnlyModes) {
   EXPECT_EQ(t.read("inst/xcolor"), "N\r\n");
 }
 
+TEST(Install, NamesOfAnotherCaseCount) {
+  TempDir t;
+  t.write("inst/XCOLOR", "N\r\n");
+  t.write("inst/Xdisk", "F 2AB\r\n");
+  fs::create_directories(t.path / "inst" / "tempstor");
+  fs::create_directories(t.path / "inst" / "VantData");
+  EXPECT_FALSE(ensureInstallation((t.path / "inst").string()));
+  int entries = 0;
+  for (auto& e : fs::directory_iterator(t.path / "inst")) entries += !e.path().empty();
+  EXPECT_EQ(entries, 4);
+}
+
 std::vector<std::string> names(const std::vector<Step>& steps) {
   std::vector<std::string> out;
   for (const Step& s : steps)

@@ -1,5 +1,6 @@
 #include "install.h"
 
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -22,6 +23,15 @@ std::string installationDirectory(const std::optional<std::string>& argument,
 }
 
 namespace {
+
+// An entry of `dir` whose name matches without regard to case, as the programs look names up:
+// an installation holding "XCOLOR" or "tempstor" is complete as it is.
+fs::path existing(const fs::path& dir, const std::string& name) {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(dir, ec))
+    if (::strcasecmp(entry.path().filename().c_str(), name.c_str()) == 0) return entry.path();
+  return dir / name;
+}
 
 bool makeDirectory(const fs::path& p) {
   std::error_code ec;
@@ -49,10 +59,10 @@ bool makeFile(const fs::path& p, const std::string& line) {
 bool ensureInstallation(const std::string& dir) {
   fs::path root(dir);
   bool created = makeDirectory(root);
-  created |= makeFile(root / "xcolor", "Y");
-  created |= makeFile(root / "xdisk", "H 1CC");
-  created |= makeDirectory(root / "TEMPSTOR");
-  created |= makeDirectory(root / "VANTDATA");
+  created |= makeFile(existing(root, "xcolor"), "Y");
+  created |= makeFile(existing(root, "xdisk"), "H 1CC");
+  created |= makeDirectory(existing(root, "TEMPSTOR"));
+  created |= makeDirectory(existing(root, "VANTDATA"));
   return created;
 }
 

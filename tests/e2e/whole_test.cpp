@@ -94,7 +94,7 @@ TEST_F(WholeTest, MenuRefusesWrongAnswersAndUnknownTests) {
 TEST_F(WholeTest, KeystrokesEndingInsideAProgramEndTheDriver) {
   RunResult r = s.run("vantiro", "1\rx");
   EXPECT_EQ(r.status, 3);
-  EXPECT_NE(r.errorOutput.find("input ended"), std::string::npos);
+  EXPECT_EQ(r.errorOutput, "input ended\n");  // said once, by the program whose keys ran out
 }
 
 TEST_F(WholeTest, AFailingProgramStopsTheRunAndReturnsToTheMenu) {
