@@ -7,7 +7,7 @@
 #include "data_store.h"
 #include "engine.h"
 #include "number_form.h"
-#include "part1_questions.h"
+#include "symptom_questions.h"
 #include "settings.h"
 
 namespace vt::symptom1 {

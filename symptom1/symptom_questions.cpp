@@ -1,4 +1,4 @@
-#include "part1_questions.h"
+#include "symptom_questions.h"
 
 #include <string>
 
