@@ -48,8 +48,8 @@ std::string errorText(int number) {
   }
 }
 
-FaultPlan::FaultPlan(const std::string& spec) {
-  std::stringstream items(spec);
+FaultPlan::FaultPlan(const std::string& plan) {
+  std::stringstream items(plan);
   std::string item;
   while (std::getline(items, item, ',')) {
     size_t a = item.find(':');

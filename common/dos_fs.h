@@ -15,7 +15,7 @@ class FaultPlan {
   enum Op { kOpen, kRead, kWrite, kPrint, kOpCount };
   FaultPlan() = default;
   // Parses "OP:N:ERR,OP:N:ERR"; unknown or malformed items are ignored.
-  explicit FaultPlan(const std::string& spec);
+  explicit FaultPlan(const std::string& plan);
   // Counts one operation of the kind; throws DosError(ERR, file) when it is the planned one.
   void count(Op op, const std::string& file);
 
