@@ -1,0 +1,588 @@
+// Whole tests that carry real answers across the programs: supplement amounts typed in the
+// symptom programs reach the reporter's tables, findings of the analysis reach the printed report
+// and the saved report files, and a food intake of two days reaches the dietary table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "scenario.h"
+#include "whole_test_keys.h"
+
+namespace vt::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string kStem = "VANTDATA/12345678.9";
+
+Lines splitLines(const std::string& text) {
+  Lines out;
+  std::string line;
+  for (char c : text) {
+    if (c == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      out.push_back(line);
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) out.push_back(line);
+  return out;
+}
+
+std::string rightAligned(const std::string& field, size_t width) {
+  return field.size() >= width ? field : std::string(width - field.size(), ' ') + field;
+}
+
+std::string withoutBlanks(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ') out += c;
+  return out;
+}
+
+// A page footer's number line: 35 blanks and the number in the number form.
+bool isPageNumber(const std::string& line) {
+  return line.size() > 36 && line.find_first_not_of(' ') == 36 &&
+         line.find_first_not_of("0123456789", 36) == std::string::npos;
+}
+
+// The page number printed next from line `from` on ("" when none).
+std::string nextPageNumber(const std::vector<std::string>& lines, long from) {
+  for (size_t i = static_cast<size_t>(std::max(from, 0L)); i < lines.size(); ++i)
+    if (isPageNumber(lines[i])) return lines[i].substr(35);
+  return "";
+}
+
+const char* const kRecommendationTitle =
+    "              DAILY SUPPLEMENT RECOMMENDATIONS FOR PAT DOE";
+
+// The index of the first line equal to `line` from `from` on, or -1.
+long indexOf(const Lines& lines, const std::string& line, size_t from = 0) {
+  auto it =
+      std::find(lines.begin() + static_cast<long>(std::min(from, lines.size())), lines.end(), line);
+  return it == lines.end() ? -1 : it - lines.begin();
+}
+
+// Positions 121 to 135 after the supplement section: a man answers 130 and 131, a woman 134
+// (estrogen therapy) and the nursing question.
+std::string lastQuestionKeys(const std::string& sex, const std::string& estrogen = "N") {
+  std::string keys = answeredAll({"1", "2", "3", "N", "N", "N", "N", "N", "N"});
+  if (sex == "M") keys += answeredAll({"N", "N"});
+  keys += answeredAll({"2", "N"});
+  if (sex == "F") keys += answeredAll({estrogen, "N"});
+  return keys;
+}
+
+// symptom2 up to the supplement mode screen: supplements taken, amounts known, then the mode.
+std::string supplementModeKeys(const std::string& mode) {
+  return symptom2QuestionKeys() + answeredAll({"Y", "Y", mode});
+}
+
+struct WholeDataTest : ::testing::Test {
+  void SetUp() override { s.env["VANTIRO_HOME"] = s.dir(); }
+  RunResult driver(const std::string& keys) {
+    RunResult r = s.run("vantiro", keys);
+    EXPECT_EQ(r.status, 0) << r.errorOutput;
+    return r;
+  }
+  Lines printedLines() { return splitLines(s.printed()); }
+  Scenario s;
+};
+
+// One row of the exact supplement table: the amount as typed, the allowance and the difference.
+struct ExactRow {
+  const char* name;
+  const char* amount;
+  const char* unit;
+  const char* allowance;
+  const char* difference;
+};
+
+std::string exactRow(const ExactRow& r) {
+  return "  " + std::string(r.name) + rightAligned(r.amount, 12) + rightAligned(r.unit, 12) +
+         rightAligned(r.allowance, 12) + rightAligned(r.difference, 12);
+}
+
+TEST_F(WholeDataTest, ExactSupplementAmountsReachTheReportersTable) {
+  // B vitamins and calcium in symptom2, the other supplements and the age in symptom3.
+  const Lines part2 = {"50", "25", "100", "10", "6", "400", "10", "250", "250", "500"};
+  const Lines part3 = {"250", "0",  "2", "5000", "200", "1000", "400", "400", "5000", "Y",
+                       "2",   "46", "0", "125",  "15",  "18",   "99",  "N",   "50",   "300"};
+  RunResult r = driver("1\r" + symptom1Keys("123456789", "M", "2") + supplementModeKeys("1") +
+                       answeredAll(part2) + answeredAll(part3) + lastQuestionKeys("M") + "2\r" +
+                       pagesThenLeave());
+  EXPECT_GE(r.find("The test is complete."), 0);
+
+  // What the symptom programs hand to the reporter.
+  EXPECT_EQ(s.read(kStem + "A5"), Lines{"1"});
+  Lines a4 = part2;
+  a4.insert(a4.end(), part3.begin(), part3.end());
+  EXPECT_EQ(s.read(kStem + "A4"), a4);
+  EXPECT_EQ(s.read("TEMPSTOR/suplemnt"), part2);
+  const Lines a3 = s.read(kStem + "A3");
+  ASSERT_EQ(a3.size(), 35u);
+  EXPECT_EQ(Lines(a3.begin(), a3.begin() + 20),
+            (Lines{"7",  "1", "2", "11", "6", "9", "2", "5", "4", "", "2",
+                   "46", "1", "6", "3",  "3", "5", "",  "4", "7"}));  // D and A on the large unit
+                                                                      // classes, E on the small
+  const Lines a2 = s.read(kStem + "A2");
+  ASSERT_EQ(a2.size(), 50u);
+  EXPECT_EQ(Lines(a2.begin() + 40, a2.end()),
+            (Lines{"4", "3", "5", "2", "2", "7", "2", "7", "7", "8"}));  // 91 to 100 as classes
+
+  // A man of 46 who is neither pregnant nor nursing.
+  const ExactRow rows[] = {
+      {"     CALCIUM", "500", "MILLIGRAMS", " 800", "-300"},
+      {"        IRON", "18", "MILLIGRAMS", " 10", " 8"},
+      {"   MAGNESIUM", "250", "MILLIGRAMS", " 350", "-100"},
+      {" PHOSPHOROUS", "125", "MILLIGRAMS", " 800", "-675"},
+      {"   POTASSIUM", "99", "MILLIGRAMS", " 3750", "-3651"},
+      {"      SODIUM", "N", "MILLIGRAMS", " 2200", "-2200"},  // no information: the value 0
+      {"        ZINC", "15", "MILLIGRAMS", " 15", " 0"},
+      {"   VITAMIN C", "1000", "MILLIGRAMS", " 60", " 940"},
+      {"    THIAMINE", "50", "MILLIGRAMS", " 1.4", " 48.6"},
+      {"  RIBOFLAVIN", "25", "MILLIGRAMS", " 1.6", " 23.4"},
+      {"      NIACIN", "100", "MILLIGRAMS", " 18", " 82"},
+      {"  VITAMIN B6", "10", "MILLIGRAMS", " 2", " 8"},
+      {"     FOLACIN", "400", "MICROGRAMS", " 400", " 0"},
+      {" VITAMIN B12", "6", "MICROGRAMS", " 3", " 3"},
+      {"   VITAMIN A", "5000", "UNITS", " 5000", " 0"},
+      {"   VITAMIN D", "400", "UNITS", " 200", " 200"},
+      {"   VITAMIN E", "400", "IU", " 10", " 390"},
+  };
+  const Lines printed = printedLines();
+  const long title =
+      indexOf(printed, "                  FOOD SUPPLEMENTS REPORTED TAKEN BY PAT DOE");
+  ASSERT_GE(title, 0) << s.printed();
+  EXPECT_EQ(printed[static_cast<size_t>(title) + 2],
+            "      NUTRIENT      AMOUNT        UNIT         RDA  AMOUNT-RDA");
+  size_t at = static_cast<size_t>(title) + 4;
+  for (const ExactRow& row : rows) {
+    ASSERT_LT(at, printed.size());
+    EXPECT_EQ(printed[at++], exactRow(row)) << row.name;
+  }
+  EXPECT_EQ(indexOf(printed, "         APPROXIMATE FOOD SUPPLEMENTS TAKEN BY PAT DOE"), -1);
+  // The exact table has a page of its own, so the recommendations are page 2.
+  EXPECT_EQ(printed[at + 3],
+            "        The above Recommended Daily Allowances (RDA) figures are either RDA");
+  EXPECT_EQ(nextPageNumber(printed, static_cast<long>(at)), " 1");
+  EXPECT_EQ(nextPageNumber(printed, indexOf(printed, kRecommendationTitle)), " 2");
+}
+
+struct ApproximateRow {
+  const char* name;
+  const char* boundaries;
+  const char* median;
+  const char* unit;
+  const char* allowance;
+  const char* difference;
+};
+
+std::string approximateRow(const ApproximateRow& r) {
+  return "  " + std::string(r.name) + rightAligned(r.boundaries, 16) + rightAligned(r.median, 11) +
+         rightAligned(r.unit, 15) + rightAligned(r.allowance, 6) + rightAligned(r.difference, 12);
+}
+
+// Classes of the approximate answers: ten in symptom2, twenty (the age among them) in symptom3.
+const Lines kApproximatePart2 = {"3", "2", "4", "2", "3", "7", "2", "5", "5", "8"};
+Lines approximatePart3(const std::string& age) {
+  return {"7", "1", "2", "3", "6", "9", "3", "5",  "4", "N",
+          "1", age, "1", "6", "3", "3", "5", "10", "4", "6"};
+}
+
+// The seventeen rows the approximate classes above give; calcium's allowance is the one column
+// that depends on more than age and sex here.
+std::vector<ApproximateRow> approximateRows(const char* calcium, const char* calciumDifference) {
+  return {
+      {"     CALCIUM", "401 and 900", "650", "MILLIGRAMS", calcium, calciumDifference},
+      {"        IRON", "11 and 40", "25", "MILLIGRAMS", " 18", " 7"},
+      {"   MAGNESIUM", "201 and 400", "300", "MILLIGRAMS", " 300", " 0"},
+      {" PHOSPHOROUS", "121 and 200", "160", "MILLIGRAMS", " 800", "-640"},
+      {"   POTASSIUM", "71 and 120", "95", "MILLIGRAMS", " 3750", "-3655"},
+      {"      SODIUM", "1501 and 2500", "2000", "MILLIGRAMS", " 2200", "-200"},
+      {"        ZINC", "11 and 40", "25", "MILLIGRAMS", " 15", " 10"},
+      {"   VITAMIN C", "901 and 1500", "1200", "MILLIGRAMS", " 60", " 1140"},
+      {"    THIAMINE", "11 and 40", "25", "MILLIGRAMS", " 1", " 24"},
+      {"  RIBOFLAVIN", "1 and 10", "5", "MILLIGRAMS", " 1.2", " 3.8"},
+      {"      NIACIN", "41 and 70", "55", "MILLIGRAMS", " 13", " 42"},
+      {"  VITAMIN B6", "1 and 10", "5", "MILLIGRAMS", " 2", " 3"},
+      {"     FOLACIN", "201 and 400", "300", "MICROGRAMS", " 400", "-100"},
+      {" VITAMIN B12", "11 and 40", "25", "MICROGRAMS", " 3", " 22"},
+      {"   VITAMIN A", "1001 and 5000", "3000", "UNITS", " 4000", "-1000"},  // units, as D
+      {"   VITAMIN D", "501 and 1000", "750", "UNITS", " 200", " 550"},
+      {"   VITAMIN E", "300 and 499", "400", "IU", " 8", " 392"},
+  };
+}
+
+void expectApproximateTable(const Lines& printed, const std::vector<ApproximateRow>& rows) {
+  const long title = indexOf(printed, "         APPROXIMATE FOOD SUPPLEMENTS TAKEN BY PAT DOE");
+  ASSERT_GE(title, 0);
+  EXPECT_EQ(printed[static_cast<size_t>(title) + 2], "                    BOUNDARIES");
+  EXPECT_EQ(printed[static_cast<size_t>(title) + 3],
+            "      NUTRIENT    LOW AND HIGH     MEDIAN        UNIT      RDA  MEDIAN-RDA");
+  size_t at = static_cast<size_t>(title) + 5;
+  for (const ApproximateRow& row : rows) {
+    ASSERT_LT(at, printed.size());
+    EXPECT_EQ(printed[at++], approximateRow(row)) << row.name;
+  }
+}
+
+TEST_F(WholeDataTest, ApproximateSupplementAmountsReachTheReportersTable) {
+  // A woman of 38 before menopause, neither pregnant nor nursing.
+  RunResult r = driver("1\r" + symptom1Keys("123456789", "F", "2") + supplementModeKeys("2") +
+                       answeredAll(kApproximatePart2) + answeredAll(approximatePart3("38")) +
+                       lastQuestionKeys("F") + "2\r" + pagesThenLeave());
+  EXPECT_GE(r.find("The test is complete."), 0);
+
+  EXPECT_EQ(s.read(kStem + "A5"), Lines{"0"});
+  EXPECT_FALSE(s.exists(kStem + "A4"));
+  EXPECT_FALSE(s.exists("TEMPSTOR/suplemnt"));
+  const Lines a2 = s.read(kStem + "A2");
+  ASSERT_EQ(a2.size(), 50u);
+  EXPECT_EQ(Lines(a2.begin() + 40, a2.end()), kApproximatePart2);
+  const Lines a3 = s.read(kStem + "A3");
+  ASSERT_EQ(a3.size(), 35u);
+  EXPECT_EQ(Lines(a3.begin(), a3.begin() + 20), approximatePart3("38"));
+
+  const Lines printed = printedLines();
+  expectApproximateTable(printed, approximateRows(" 800", "-150"));
+  EXPECT_EQ(indexOf(printed, "                  FOOD SUPPLEMENTS REPORTED TAKEN BY PAT DOE"), -1);
+  EXPECT_EQ(nextPageNumber(printed, indexOf(printed, kRecommendationTitle)), " 1");
+}
+
+// symptom1 for a woman past menopause whose answers point to deficiencies: frequent bruises and
+// bleeding gums in spite of vitamin C, a heavy drinker, cramps, migraine, calcium deposits,
+// brittle fingernails, high blood pressure.
+std::string findingsSymptom1Keys() {
+  std::string keys = "x";
+  keys += answered("PAT DOE");
+  keys += std::string("123456789") + "\r";
+  keys += answered("F") + answered("5") + answered("12") + answered("1950");
+  keys += "2\r";
+  keys += answeredAll({"4", "Y", "3"});                      // 7 to 9
+  keys += answeredAll({"4", "Y", "4", "4", "3"});            // 10 to 14
+  keys += answeredAll({"3", "4", "3", "4", "Y"});            // 15 to 19
+  keys += answeredAll({"5", "3", "4", "3", "N", "N"});       // 20 to 25
+  keys += answered("3");                                     // 26: menopause already past
+  keys += answeredAll({"Y", "N", "N", "Y"});                 // 27 to 30
+  keys += answeredAll({"N", "N", "N", "N", "N", "N"});       // 32 to 37 (38 is skipped)
+  keys += answeredAll({"N", "N"});                           // 39, 40
+  keys += answeredAll({"3", "Y", "4"});                      // 41 to 43
+  keys += answeredAll({"Y", "N", "N", "N", "N", "Y", "N"});  // 44 to 50
+  return keys;
+}
+
+// The recommendation lines of the report: name, amount and unit ending in columns 20, 40, 64.
+std::string recommendationLine(const std::string& name, const std::string& amount,
+                               const std::string& unit) {
+  return rightAligned(name, 20) + rightAligned(amount, 20) + rightAligned(unit, 24);
+}
+
+TEST_F(WholeDataTest, FindingsOfBothAnalysisProgramsReachThePrintedReport) {
+  RunResult r = driver("1\r" + findingsSymptom1Keys() + supplementModeKeys("2") +
+                       answeredAll(kApproximatePart2) + answeredAll(approximatePart3("38")) +
+                       lastQuestionKeys("F", "N") + "2\r" + pagesThenLeave());
+  EXPECT_GE(r.find("The test is complete."), 0);
+
+  // The answers 26 and 134 as the second analysis program passes them on.
+  EXPECT_EQ(s.read("TEMPSTOR/menopaus"), Lines{"3"});
+  EXPECT_EQ(s.read("TEMPSTOR/estrogen"), Lines{"N"});
+  const Lines a1 = s.read(kStem + "A1");
+  ASSERT_EQ(a1.size(), 50u);
+  EXPECT_EQ(a1[25], "3");
+  EXPECT_EQ(a1[37], "NA");  // 38 is not asked after menopause
+  const Lines a3 = s.read(kStem + "A3");
+  ASSERT_EQ(a3.size(), 35u);
+  EXPECT_EQ(a3[33], "N");
+
+  // Calcium's allowance for a woman past menopause without estrogen.
+  const Lines printed = printedLines();
+  expectApproximateTable(printed, approximateRows(" 1500", "-850"));
+
+  // The hand-off files: the second program's 22 lines follow the first program's.
+  const Lines strfile = s.read("TEMPSTOR/strfile");
+  const Lines count = s.read("TEMPSTOR/count");
+  ASSERT_EQ(count.size(), 1u);
+  EXPECT_EQ(count[0], " " + std::to_string(strfile.size()) + " ");
+  EXPECT_EQ(s.read("TEMPSTOR/count)"), Lines{" " + std::to_string(strfile.size() - 22) + " "});
+  // Each group with a finding opens with it.
+  for (const char* topic :
+       {"*VITAMIN C:  PAT DOE indicates a serious vitamin C deficiency in spite of taking",
+        "*ALCOHOL:  PAT DOE says she is a moderate drinker, or a reformed alcoholic, and lists the "
+        "behavioral factors of an alcoholic.",
+        "*CALCIUM, MAGNESIUM & VITAMIN D:  PAT DOE indicates a moderate calcium deficiency and has "
+        "migraine headaches.",
+        "*VITAMIN E:  PAT DOE indicates the results of a serious past or present vitamin E",
+        "*IRON:  PAT DOE indicates a modest iron deficiency.",
+        "*SODIUM, POTASSIUM AND CHLORINE:  PAT DOE's responses indicated no problem in her "
+        "sodium/potassium balance, except for high blood pressure",
+        "*ZINC, MANGANESE & CHROMIUM:  PAT DOE lives in the Eastern USA"}) {
+    auto it = std::find_if(strfile.begin(), strfile.end(),
+                           [&](const std::string& l) { return l.starts_with(topic); });
+    EXPECT_NE(it, strfile.end()) << topic;
+  }
+
+  // The organised text is saved in P1 and printed with its margin, word for word the
+  // analysis text.
+  const Lines p1 = s.read(kStem + "P1");
+  ASSERT_GT(p1.size(), 1u);
+  EXPECT_EQ(s.read(kStem + "P3"), Lines{" " + std::to_string(p1.size()) + " "});
+  long first = indexOf(printed, "        " + p1[0]);
+  ASSERT_GE(first, 0);
+  std::string printedText, analysisText;
+  for (size_t i = 0, at = static_cast<size_t>(first); i < p1.size(); ++i, ++at) {
+    // Between pages stand empty lines, the page number and the form feed; a text line always
+    // has its margin.
+    while (at < printed.size() &&
+           (printed[at].empty() || printed[at] == "\f" || isPageNumber(printed[at])))
+      ++at;
+    ASSERT_LT(at, printed.size());
+    EXPECT_EQ(printed[at], "        " + p1[i]) << "text line " << i + 1;
+    printedText += printed[at];
+  }
+  for (const std::string& l : strfile) analysisText += l;
+  EXPECT_EQ(withoutBlanks(printedText), withoutBlanks(analysisText));
+
+  // The recommendations: every amount of the hand-off file on its line, printed and saved.
+  const Lines nutrient = s.read("TEMPSTOR/nutrient");
+  ASSERT_EQ(nutrient.size(), 25u);
+  struct Recommendation {
+    const char* name;
+    int line;
+    const char* unit;
+  };
+  const Recommendation recommendations[] = {
+      {"Vitamin A", 23, "Units"},
+      {"Vitamin C", 16, "Milligrams"},
+      {"Vitamin D", 22, "Units"},
+      {"Vitamin E", 5, "International Units"},
+      {"Thiamine", 25, "Milligrams"},
+      {"Ribolavin", 20, "Milligrams"},
+      {"Niacin", 6, "Milligrams"},
+      {"Vitamin B6", 9, "Milligrams"},
+      {"Choline", 13, "Milligrams"},
+      {"Inositol", 14, "Milligrams"},
+      {"B Complex", 19, "Milligrams for most"},
+      {"Yeast", 17, "Tablespoons"},
+      {"Calcium", 4, "Milligrams"},
+      {"Chromium", 21, "Micrograms"},
+      {"Iron", 11, "Milligrams"},
+      {"Magnesium", 3, "Milligrams"},
+      {"Manganese", 18, "Milligrams"},
+      {"Betaine HCL", 10, "Milligrams"},
+      {"Zinc", 24, "Milligrams"},
+  };
+  const long title = indexOf(printed, kRecommendationTitle);
+  ASSERT_GE(title, 1);
+  EXPECT_EQ(printed[static_cast<size_t>(title) - 2], "03-25-1992");
+  Lines p2 = {"03-25-1992",
+              "",
+              kRecommendationTitle,
+              "",
+              "            NUTRIENT              AMOUNT                    UNIT",
+              ""};
+  Lines p4;
+  size_t at = static_cast<size_t>(title) + 4;
+  int nonZero = 0;
+  for (const Recommendation& rec : recommendations) {
+    std::string amount = nutrient[static_cast<size_t>(rec.line - 1)];
+    if (amount != " 0 ") ++nonZero;
+    std::string line = recommendationLine(rec.name, amount.substr(0, amount.size() - 1), rec.unit);
+    ASSERT_LT(at, printed.size());
+    EXPECT_EQ(printed[at++], line) << rec.name;
+    if (p2.size() < 22) p2.push_back(line);
+    if (p4.size() < 18) p4.push_back(amount);
+  }
+  EXPECT_GE(nonZero, 5);
+  // Amounts that the analysis text states in words.
+  EXPECT_EQ(nutrient[20], " 250 ");    // chromium for the diabetic tendency
+  EXPECT_EQ(nutrient[4], " 100 ");     // vitamin E, begun at 100 IU for high blood pressure
+  EXPECT_EQ(nutrient[9], " 300 ");     // betaine HCL for low stomach acid
+  EXPECT_EQ(nutrient[22], " 20000 ");  // vitamin A of the drinking regimen
+  EXPECT_EQ(nutrient[21], " 1000 ");   // vitamin D of the drinking regimen
+  // With betaine HCL recommended its notes follow the recommendations.
+  EXPECT_EQ(indexOf(printed,
+                    "          The suggested intake of betaine hydrochloride is based upon an", at),
+            static_cast<long>(at) + 3);
+  EXPECT_NE(nutrient[15], " 0 ");  // vitamin C
+  EXPECT_NE(nutrient[3], " 0 ");   // calcium
+  EXPECT_NE(nutrient[2], " 0 ");   // magnesium
+  EXPECT_EQ(s.read(kStem + "P2"), p2);
+  EXPECT_EQ(s.read(kStem + "P4"), p4);
+}
+
+// Two days of three meals: on day 1 a cup of whole milk and a large egg as sold at breakfast,
+// two servings of white bread at lunch; nothing on day 2.
+std::string twoDayIntakeKeys() {
+  std::string keys = "2\r3\r\r\r";
+  keys += "\r1" + lines({"7", "2", "12", "3", "6"});
+  keys += "\r1" + lines({"11", "4", "7", "7", "6"});
+  keys += "\r21" + lines({"3", "1", "11", "6", "8"});
+  keys += "\r34";
+  return keys;
+}
+
+std::string foodLine(std::string name, std::string code, std::string factor,
+                     const std::string& measure) {
+  name.resize(60, ' ');
+  code.resize(20, ' ');
+  factor.resize(20, ' ');
+  return name + code + factor + measure;
+}
+
+// A row of the dietary table: fields right-aligned to columns 26, 38, 50 and 62.
+std::string dietaryRow(const std::string& name, const std::string& amount, const std::string& unit,
+                       const std::string& allowance, const std::string& difference) {
+  return "  " + name + rightAligned(amount, 12) + rightAligned(unit, 12) +
+         rightAligned(allowance, 12) + rightAligned(difference, 12);
+}
+
+std::string signedWhole(long value) {
+  return (value < 0 ? "" : " ") + std::to_string(value);
+}
+
+// The printed dietary table of a woman of 30 who is neither pregnant nor nursing, built from the
+// mean intake of L: the amounts rounded (riboflavin as it stands), the allowances of her age.
+Lines expectedDietaryRows(const Lines& l, const std::string& riboflavinDifference) {
+  struct Row {
+    const char* name;
+    const char* unit;
+    long allowance;  // 0: none
+  };
+  const Row rows[] = {
+      {"       WATER", "GRAMS", 0},
+      {"    CALORIES", "CALORIES", 0},
+      {"     PROTEIN", "   GRAMS", 0},
+      {"         FAT", "   GRAMS", 0},
+      {"CARBOHYDRATE", "   GRAMS", 0},
+      {"     CALCIUM", "MILLIGRAMS", 800},
+      {"        IRON", "MILLIGRAMS", 18},
+      {"   MAGNESIUM", "MILLIGRAMS", 300},
+      {" PHOSPHOROUS", "MILLIGRAMS", 800},
+      {"   POTASSIUM", "MILLIGRAMS", 3750},
+      {"      SODIUM", "MILLIGRAMS", 2200},
+      {"        ZINC", "MILLIGRAMS", 15},
+      {"   VITAMIN C", "MILLIGRAMS", 60},
+      {"    THIAMINE", "MILLIGRAMS", 1},
+      {"  RIBOFLAVIN", "MILLIGRAMS", 0},
+      {"      NIACIN", "MILLIGRAMS", 13},
+      {"  VITAMIN B6", "MILLIGRAMS", 2},
+      {"     FOLACIN", "MICROGRAMS", 400},
+      {" VITAMIN B12", "MICROGRAMS", 3},
+      {"   VITAMIN A", "UNITS", 4000},
+      {"   VITAMIN E", "IU", 8},
+      {"     SAT FAT", "GRAMS", 0},
+      {" MONOSAT FAT", "GRAMS", 0},
+      {" POLYSAT FAT", "GRAMS", 0},
+      {" CHOLESTEROL", "MILLIGRAMS", 0},
+      {"     ALCOHOL", "GRAMS", 0},
+  };
+  Lines out;
+  for (size_t i = 0; i < 26; ++i) {
+    const Row& row = rows[i];
+    if (i == 14) {  // riboflavin: shown unrounded, against 1.2
+      out.push_back(dietaryRow(row.name, l[i].substr(0, l[i].size() - 1), row.unit, " 1.2",
+                               riboflavinDifference));
+      continue;
+    }
+    const long amount = std::lround(std::stod(l[i]));
+    const bool none = row.allowance == 0;
+    out.push_back(dietaryRow(row.name, signedWhole(amount), row.unit,
+                             none ? "NA" : signedWhole(row.allowance),
+                             none ? "NA" : signedWhole(amount - row.allowance)));
+  }
+  return out;
+}
+
+// The printed block from the title to the fat share line, each time the table was printed.
+std::vector<Lines> dietaryTables(const Lines& printed) {
+  std::vector<Lines> tables;
+  for (size_t i = 0; i < printed.size(); ++i) {
+    if (printed[i] != "AVERAGE (MEAN) DAILY NUTRIENT INTAKE FROM FOOD FOR PAT DOE") continue;
+    size_t end = std::min(printed.size(), i + 4 + 26 + 2);
+    tables.emplace_back(printed.begin() + static_cast<long>(i),
+                        printed.begin() + static_cast<long>(end));
+  }
+  return tables;
+}
+
+struct WholeFoodIntakeTest : WholeDataTest {
+  // A food-only test of a woman of 30: two days through meallog and the nutrient calculation,
+  // the dietary table printed.
+  void takeTest() {
+    RunResult r = driver("1\r" + foodOnlySetUpKeys("123456789") + twoDayIntakeKeys() + "2\r" +
+                         pagesThenLeave());
+    EXPECT_GE(r.find("The test is complete."), 0);
+  }
+};
+
+TEST_F(WholeFoodIntakeTest, TwoDaysOfFoodReachTheDietaryTable) {
+  takeTest();
+  // What meallog leaves for the nutrient calculation.
+  EXPECT_EQ(s.read(kStem + "G"), Lines{" 2 "});
+  EXPECT_EQ(
+      s.read(kStem + "E1"),
+      (Lines{foodLine("Milk; whole; 3.3% fat", "140", "1", "a cup"),
+             foodLine("Egg; raw", "560", "1", "a single item as sold"),
+             foodLine("Loaf; white; enriched; untoasted", "411", "2", "a standard serving")}));
+  EXPECT_EQ(s.read(kStem + "F1"), (Lines{" 2 ", " 1 ", " 0 ", " 0 ", " 0 ", " 0 "}));
+  EXPECT_EQ(s.read(kStem + "E2"), Lines{});
+  EXPECT_EQ(s.read(kStem + "F2"), Lines(6, " 0 "));
+  EXPECT_EQ(s.read(kStem + "FQ"), (Lines{"PAT DOE", "F", "N", "N", "30", "1", "N"}));
+
+  // What the nutrient calculation leaves for the dietary table.
+  EXPECT_EQ(s.read(kStem + "N"), Lines{" 2 "});
+  EXPECT_EQ(s.read(kStem + "M").size(), 52u);
+  EXPECT_EQ(s.read(kStem + "H").size(), 156u);
+  const Lines l = s.read(kStem + "L");
+  ASSERT_EQ(l.size(), 26u);
+  EXPECT_EQ(l[1], " 176.42 ");  // calories: milk, egg and bread of day 1 over two days
+  EXPECT_EQ(l[5], " 216.86 ");  // calcium
+
+  const std::vector<Lines> tables = dietaryTables(printedLines());
+  ASSERT_EQ(tables.size(), 1u) << s.printed();
+  const Lines& table = tables[0];
+  ASSERT_EQ(table.size(), 32u);
+  EXPECT_EQ(table[2], "      NUTRIENT      AMOUNT        UNIT         RDA  AMOUNT-RDA");
+  const Lines rows = expectedDietaryRows(l, "-1.2");
+  for (size_t i = 0; i < 26; ++i) EXPECT_EQ(table[4 + i], rows[i]) << "row " << i + 1;
+  EXPECT_EQ(table[5], "      CALORIES         176    CALORIES          NA          NA");
+  EXPECT_EQ(table[9], "       CALCIUM         217  MILLIGRAMS         800        -583");
+
+  // The fat share of the calories, from the means as the file holds them.
+  const std::string prefix = "Percentage of calories obtained from fat =";
+  const std::string& fat = table[31];
+  ASSERT_TRUE(fat.starts_with(prefix) && fat.ends_with(" percent.")) << fat;
+  const double share = std::stod(fat.substr(prefix.size()));
+  EXPECT_NEAR(share, std::stod(l[3]) * 900 / std::stod(l[1]), 0.01);
+  EXPECT_GT(share, 1.0);
+}
+
+TEST_F(WholeFoodIntakeTest, ReviewPrintsTheStoredIntakeAgain) {
+  takeTest();
+  const Lines intake = s.read(kStem + "L");
+  s.remove("TEMPSTOR/xname");
+  s.remove("TEMPSTOR/age");
+  RunResult r = driver("3\r123456789\r2\r" + pagesThenLeave());
+  EXPECT_GE(r.find("The review of 123456789 is complete."), 0);
+  EXPECT_EQ(s.read(kStem + "L"), intake);
+  std::vector<Lines> tables = dietaryTables(printedLines());
+  ASSERT_EQ(tables.size(), 2u) << s.printed();
+  EXPECT_EQ(tables[1], tables[0]);
+
+  // Without the nutrient files the review calculates them again from the stored intake.
+  for (const char* suffix : {"N", "H", "L", "M"}) s.remove(kStem + suffix);
+  driver("3\r123456789\r2\r" + pagesThenLeave());
+  EXPECT_EQ(s.read(kStem + "L"), intake);
+  tables = dietaryTables(printedLines());
+  ASSERT_EQ(tables.size(), 3u);
+  EXPECT_EQ(tables[2], tables[0]);
+}
+
+}  // namespace
+}  // namespace vt::testing
