@@ -258,12 +258,14 @@ TEST_F(WholeDataTest, ApproximateSupplementAmountsReachTheReportersTable) {
 // symptom1 for a woman past menopause whose answers point to deficiencies: frequent bruises and
 // bleeding gums in spite of vitamin C, a heavy drinker, cramps, migraine, calcium deposits,
 // brittle fingernails, high blood pressure.
-std::string findingsSymptom1Keys() {
+std::string findingsSymptom1Keys(const std::string& choice = "2",
+                                 const std::string& name = "PAT DOE",
+                                 const std::string& id = "123456789") {
   std::string keys = "x";
-  keys += answered("PAT DOE");
-  keys += std::string("123456789") + "\r";
+  keys += answered(name);
+  keys += id + "\r";
   keys += answered("F") + answered("5") + answered("12") + answered("1950");
-  keys += "2\r";
+  keys += choice + "\r";
   keys += answeredAll({"4", "Y", "3"});                      // 7 to 9
   keys += answeredAll({"4", "Y", "4", "4", "3"});            // 10 to 14
   keys += answeredAll({"3", "4", "3", "4", "Y"});            // 15 to 19
@@ -582,6 +584,80 @@ TEST_F(WholeFoodIntakeTest, ReviewPrintsTheStoredIntakeAgain) {
   tables = dietaryTables(printedLines());
   ASSERT_EQ(tables.size(), 3u);
   EXPECT_EQ(tables[2], tables[0]);
+}
+
+TEST_F(WholeFoodIntakeTest, BothQuestionnairesGiveTheDietaryTableTheSymptomAnswers) {
+  RunResult r =
+      driver("1\r" + findingsSymptom1Keys("1") + supplementModeKeys("2") +
+             answeredAll(kApproximatePart2) + answeredAll(approximatePart3("38")) +
+             lastQuestionKeys("F", "N") + twoDayIntakeKeys() + "2\r" + "2\r" + pagesThenLeave());
+  EXPECT_GE(r.find("The test is complete."), 0);
+  EXPECT_FALSE(s.exists(kStem + "FQ"));
+  EXPECT_EQ(s.read(kStem + "CH"), Lines{"1"});
+  EXPECT_EQ(s.read("TEMPSTOR/age"), Lines{"38"});
+  EXPECT_EQ(s.read("TEMPSTOR/menopaus"), Lines{"3"});
+  const Lines printed = printedLines();
+  expectApproximateTable(printed, approximateRows(" 1500", "-850"));
+  const std::vector<Lines> tables = dietaryTables(printed);
+  ASSERT_EQ(tables.size(), 1u) << s.printed();
+  // The same woman's calcium allowance in both reports: past menopause without estrogen.
+  EXPECT_EQ(tables[0][9], "       CALCIUM         217  MILLIGRAMS        1500       -1283");
+  const Lines l = s.read(kStem + "L");
+  ASSERT_EQ(l.size(), 26u);
+  Lines rows = expectedDietaryRows(l, "-1.2");
+  for (size_t i = 0; i < 26; ++i) {
+    if (i == 5) continue;  // calcium, above
+    EXPECT_EQ(tables[0][4 + i], rows[i]) << "row " << i + 1;
+  }
+}
+
+TEST_F(WholeDataTest, ReviewOfASymptomTestPrintsTheSameReportAgain) {
+  driver("1\r" + findingsSymptom1Keys() + supplementModeKeys("2") + answeredAll(kApproximatePart2) +
+         answeredAll(approximatePart3("38")) + lastQuestionKeys("F", "N") + "2\r" +
+         pagesThenLeave());
+  const Lines first = printedLines();
+  const Lines p1 = s.read(kStem + "P1");
+  const Lines p4 = s.read(kStem + "P4");
+  ASSERT_GT(first.size(), 100u);
+  // Scratch files of a later test of someone else.
+  s.write("TEMPSTOR/menopaus", {"1"});
+  s.write("TEMPSTOR/estrogen", {"Y"});
+  s.write("TEMPSTOR/SSN", {"987654321"});
+  s.write("TEMPSTOR/strfile", {"*OTHER"});
+  RunResult r = driver("3\r123456789\r2\r" + pagesThenLeave());
+  EXPECT_GE(r.find("The review of 123456789 is complete."), 0);
+  const Lines both = printedLines();
+  ASSERT_EQ(both.size(), 2 * first.size());
+  EXPECT_EQ(Lines(both.begin() + static_cast<long>(first.size()), both.end()), first);
+  EXPECT_EQ(s.read(kStem + "P1"), p1);
+  EXPECT_EQ(s.read(kStem + "P4"), p4);
+}
+
+TEST_F(WholeDataTest, NameWithACommaAndAnSNumberAcrossTheSuite) {
+  RunResult r =
+      driver("1\r" + findingsSymptom1Keys("1", "DOE, PAT", "S12345678") + supplementModeKeys("1") +
+             answeredAll(kApproximatePart2) + answeredAll(approximatePart3("38")) +
+             lastQuestionKeys("F", "N") + twoDayIntakeKeys() + "2\r" + "2\r" + pagesThenLeave());
+  EXPECT_GE(r.find("The test is complete."), 0);
+  const std::string stem = "VANTDATA/S1234567.8";
+  EXPECT_EQ(s.read(stem + "A1")[0], "DOE, PAT");
+  EXPECT_TRUE(s.exists(stem + "P1"));
+  EXPECT_TRUE(s.exists(stem + "L"));
+  const Lines printed = printedLines();
+  // A value is its whole line, so every title carries the name as typed.
+  EXPECT_GE(indexOf(printed, "                  FOOD SUPPLEMENTS REPORTED TAKEN BY DOE, PAT"), 0)
+      << s.printed();
+  EXPECT_GE(indexOf(printed, "              DAILY SUPPLEMENT RECOMMENDATIONS FOR DOE, PAT"), 0);
+  EXPECT_GE(indexOf(printed, "AVERAGE (MEAN) DAILY NUTRIENT INTAKE FROM FOOD FOR DOE, PAT"), 0);
+  const Lines strfile = s.read("TEMPSTOR/strfile");
+  ASSERT_FALSE(strfile.empty());
+  EXPECT_TRUE(strfile[0].starts_with("*VITAMIN C:  DOE, PAT indicates")) << strfile[0];
+  // The exact table is not shifted by the comma: calcium 8, iron 3 as typed.
+  const long title =
+      indexOf(printed, "                  FOOD SUPPLEMENTS REPORTED TAKEN BY DOE, PAT");
+  ASSERT_GE(title, 0);
+  EXPECT_EQ(printed[static_cast<size_t>(title) + 4],
+            exactRow({"     CALCIUM", "8", "MILLIGRAMS", " 1500", "-1492"}));
 }
 
 }  // namespace
