@@ -660,5 +660,27 @@ TEST_F(WholeDataTest, NameWithACommaAndAnSNumberAcrossTheSuite) {
             exactRow({"     CALCIUM", "8", "MILLIGRAMS", " 1500", "-1492"}));
 }
 
+TEST_F(WholeFoodIntakeTest, ContinuedIntakeAddsADayOfFoodToTheMeans) {
+  takeTest();
+  // A third day with a cup of whole milk at breakfast, then finished.
+  RunResult r = driver("2\r123456789\rx" + std::string("x3\r3\r\r\r") + "\r1" +
+                       lines({"7", "2", "12", "3", "6"}) + "\r4" + "2\r" + pagesThenLeave());
+  EXPECT_GE(r.find("The food intake of 123456789 is complete."), 0);
+  EXPECT_EQ(s.read(kStem + "G"), Lines{" 3 "});
+  EXPECT_EQ(s.read(kStem + "E3"), Lines{foodLine("Milk; whole; 3.3% fat", "140", "1", "a cup")});
+  EXPECT_EQ(s.read(kStem + "F3"), (Lines{" 1 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 "}));
+  EXPECT_EQ(s.read(kStem + "E1").size(), 3u);  // the stored days stay as they were
+  EXPECT_EQ(s.read(kStem + "N"), Lines{" 3 "});
+  EXPECT_EQ(s.read(kStem + "M").size(), 78u);
+  const Lines l = s.read(kStem + "L");
+  ASSERT_EQ(l.size(), 26u);
+  EXPECT_EQ(l[1], " 167.23 ");  // (352.84 + 148.84) / 3
+  const std::vector<Lines> tables = dietaryTables(printedLines());
+  ASSERT_EQ(tables.size(), 2u) << s.printed();
+  EXPECT_EQ(tables[1][5], "      CALORIES         167    CALORIES          NA          NA");
+  const Lines rows = expectedDietaryRows(l, "-1.2");
+  for (size_t i = 0; i < 26; ++i) EXPECT_EQ(tables[1][4 + i], rows[i]) << "row " << i + 1;
+}
+
 }  // namespace
 }  // namespace vt::testing
