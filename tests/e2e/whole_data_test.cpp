@@ -682,5 +682,87 @@ TEST_F(WholeFoodIntakeTest, ContinuedIntakeAddsADayOfFoodToTheMeans) {
   for (size_t i = 0; i < 26; ++i) EXPECT_EQ(tables[1][4 + i], rows[i]) << "row " << i + 1;
 }
 
+// symptom1 for a pregnant woman before menopause with no findings; both questionnaires.
+std::string pregnantSymptom1Keys() {
+  std::string keys = "x";
+  keys += answered("PAT DOE");
+  keys += std::string("123456789") + "\r";
+  keys += answered("F") + answered("5") + answered("12") + answered("1974");
+  keys += "1\r";
+  keys += answeredAll({"1", "N", "1"});                      // 7, 8, 10
+  keys += answeredAll({"1", "1", "1", "1", "N"});            // 15 to 19
+  keys += answeredAll({"1", "1", "1", "1", "N", "N"});       // 20 to 25
+  keys += answered("1");                                     // 26
+  keys += answeredAll({"N", "N", "N", "N"});                 // 27 to 30
+  keys += answeredAll({"N", "N", "N", "N", "N", "N"});       // 32 to 37
+  keys += answeredAll({"N", "N", "Y"});                      // 38 to 40: pregnant
+  keys += answeredAll({"1", "N", "1"});                      // 41 to 43
+  keys += answeredAll({"N", "N", "N", "N", "N", "N", "N"});  // 44 to 50
+  return keys;
+}
+
+TEST_F(WholeFoodIntakeTest, PregnantAndNursingGirlGetsHerAllowancesInBothReports) {
+  const Lines part3 = {"250", "0",  "2", "5000", "200", "1000", "400", "400", "5000", "Y",
+                       "2",   "17", "0", "125",  "15",  "18",   "99",  "N",   "50",   "300"};
+  RunResult r = driver(
+      "1\r" + pregnantSymptom1Keys() + supplementModeKeys("1") +
+      answeredAll({"50", "25", "100", "10", "6", "400", "10", "250", "250", "500"}) +
+      answeredAll(part3) + answeredAll({"1", "2", "3", "N", "N", "N", "N", "N", "N"}) +
+      answeredAll({"2", "N", "N", "Y"}) + twoDayIntakeKeys() + "2\r" + "2\r" + pagesThenLeave());
+  EXPECT_GE(r.find("The test is complete."), 0);
+  EXPECT_EQ(s.read("TEMPSTOR/pregnant"), Lines{"Y"});
+  EXPECT_EQ(s.read("TEMPSTOR/nursing"), Lines{"Y"});
+  EXPECT_EQ(s.read("TEMPSTOR/age"), Lines{"17"});
+
+  const ExactRow rows[] = {
+      {"     CALCIUM", "500", "MILLIGRAMS", " 1200", "-700"},
+      {"        IRON", "18", "MILLIGRAMS", " 45", "-27"},
+      {"   MAGNESIUM", "250", "MILLIGRAMS", " 450", "-200"},
+      {" PHOSPHOROUS", "125", "MILLIGRAMS", " 1600", "-1475"},
+      {"   POTASSIUM", "99", "MILLIGRAMS", " 3050", "-2951"},
+      {"      SODIUM", "N", "MILLIGRAMS", " 1800", "-1800"},
+      {"        ZINC", "15", "MILLIGRAMS", " 25", "-10"},
+      {"   VITAMIN C", "1000", "MILLIGRAMS", " 100", " 900"},
+      {"    THIAMINE", "50", "MILLIGRAMS", " 1.6", " 48.4"},
+      {"  RIBOFLAVIN", "25", "MILLIGRAMS", " 1.8", " 23.2"},
+      {"      NIACIN", "100", "MILLIGRAMS", " 19", " 81"},
+      {"  VITAMIN B6", "10", "MILLIGRAMS", " 2.6", " 7.4"},
+      {"     FOLACIN", "400", "MICROGRAMS", " 800", "-400"},
+      {" VITAMIN B12", "6", "MICROGRAMS", " 4", " 2"},
+      {"   VITAMIN A", "5000", "UNITS", " 5000", " 0"},
+      {"   VITAMIN D", "400", "UNITS", " 600", "-200"},
+      {"   VITAMIN E", "400", "IU", " 11", " 389"},
+  };
+  const Lines printed = printedLines();
+  const long title =
+      indexOf(printed, "                  FOOD SUPPLEMENTS REPORTED TAKEN BY PAT DOE");
+  ASSERT_GE(title, 0) << s.printed();
+  size_t at = static_cast<size_t>(title) + 4;
+  for (const ExactRow& row : rows) {
+    ASSERT_LT(at, printed.size());
+    EXPECT_EQ(printed[at++], exactRow(row)) << row.name;
+  }
+
+  const std::vector<Lines> tables = dietaryTables(printed);
+  ASSERT_EQ(tables.size(), 1u) << s.printed();
+  const Lines& t = tables[0];
+  EXPECT_EQ(t[9], "       CALCIUM         217  MILLIGRAMS        1200        -983");
+  EXPECT_EQ(t[10], "          IRON           1  MILLIGRAMS          45         -44");
+  EXPECT_EQ(t[11], "     MAGNESIUM          21  MILLIGRAMS         450        -429");
+  EXPECT_EQ(t[12], "   PHOSPHOROUS         178  MILLIGRAMS        1600       -1422");
+  EXPECT_EQ(t[13], "     POTASSIUM         224  MILLIGRAMS        3050       -2826");
+  EXPECT_EQ(t[14], "        SODIUM         211  MILLIGRAMS        1800       -1589");
+  EXPECT_EQ(t[15], "          ZINC           1  MILLIGRAMS          25         -24");
+  EXPECT_EQ(t[16], "     VITAMIN C           0  MILLIGRAMS         100        -100");
+  EXPECT_EQ(t[17], "      THIAMINE           0  MILLIGRAMS         1.6        -1.6");
+  EXPECT_EQ(t[18], "    RIBOFLAVIN         .38  MILLIGRAMS         1.8        -1.8");
+  EXPECT_EQ(t[19], "        NIACIN           1  MILLIGRAMS          19         -18");
+  EXPECT_EQ(t[20], "    VITAMIN B6           0  MILLIGRAMS         2.6        -2.6");
+  EXPECT_EQ(t[21], "       FOLACIN          46  MICROGRAMS         800        -754");
+  EXPECT_EQ(t[22], "   VITAMIN B12           1  MICROGRAMS           4          -3");
+  EXPECT_EQ(t[23], "     VITAMIN A         333       UNITS        5000       -4667");
+  EXPECT_EQ(t[24], "     VITAMIN E           1          IU          11         -10");
+}
+
 }  // namespace
 }  // namespace vt::testing
