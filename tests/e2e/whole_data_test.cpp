@@ -764,5 +764,63 @@ TEST_F(WholeFoodIntakeTest, PregnantAndNursingGirlGetsHerAllowancesInBothReports
   EXPECT_EQ(t[24], "     VITAMIN E           1          IU          11         -10");
 }
 
+// The personal record of a food-only test, as set-up keeps it, decides the dietary allowances.
+TEST_F(WholeFoodIntakeTest, FoodOnlyRecordsGiveTheAllowancesOfThePerson) {
+  struct Case {
+    const char* sex;
+    const char* facts;  // the keys after the choice: age, then a woman's four answers
+    Lines record;
+    const char* calcium;
+    const char* iron;
+    const char* thiamine;
+    const char* vitaminA;
+  };
+  const Case cases[] = {
+      {"M",
+       "45\r",
+       {"PAT DOE", "M", "NA", "NA", "45", "", "NA"},
+       "       CALCIUM         217  MILLIGRAMS         800        -583",
+       "          IRON           1  MILLIGRAMS          10          -9",
+       "      THIAMINE           0  MILLIGRAMS         1.4        -1.4",
+       "     VITAMIN A         333       UNITS        5000       -4667"},
+      {"F",
+       "55\rn\rn\r3\ry\r",
+       {"PAT DOE", "F", "N", "N", "55", "3", "Y"},
+       "       CALCIUM         217  MILLIGRAMS        1000        -783",
+       "          IRON           1  MILLIGRAMS          10          -9",
+       "      THIAMINE           0  MILLIGRAMS           1          -1",
+       "     VITAMIN A         333       UNITS        4000       -3667"},
+      {"F",
+       "55\rN\rN\r3\rN\r",
+       {"PAT DOE", "F", "N", "N", "55", "3", "N"},
+       "       CALCIUM         217  MILLIGRAMS        1500       -1283",
+       "          IRON           1  MILLIGRAMS          10          -9",
+       "      THIAMINE           0  MILLIGRAMS           1          -1",
+       "     VITAMIN A         333       UNITS        4000       -3667"},
+      {"F",
+       "25\rN\rY\r1\rN\r",
+       {"PAT DOE", "F", "N", "Y", "25", "1", "N"},
+       "       CALCIUM         217  MILLIGRAMS         800        -583",
+       "          IRON           1  MILLIGRAMS          45         -44",
+       "      THIAMINE           0  MILLIGRAMS         1.6        -1.6",
+       "     VITAMIN A         333       UNITS        5000       -4667"},
+  };
+  for (const Case& c : cases) {
+    Scenario one;
+    one.env["VANTIRO_HOME"] = one.dir();
+    std::string keys = "1\rx" + answered("PAT DOE") + "123456789\r" + answered(c.sex) +
+                       answered("5") + answered("12") + answered("1950") + "3\r" + c.facts;
+    RunResult r = one.run("vantiro", keys + twoDayIntakeKeys() + "2\r" + pagesThenLeave());
+    ASSERT_EQ(r.status, 0) << r.errorOutput;
+    EXPECT_EQ(one.read(kStem + "FQ"), c.record) << c.facts;
+    const std::vector<Lines> tables = dietaryTables(splitLines(one.printed()));
+    ASSERT_EQ(tables.size(), 1u) << c.facts << one.printed();
+    EXPECT_EQ(tables[0][9], c.calcium) << c.facts;
+    EXPECT_EQ(tables[0][10], c.iron) << c.facts;
+    EXPECT_EQ(tables[0][17], c.thiamine) << c.facts;
+    EXPECT_EQ(tables[0][23], c.vitaminA) << c.facts;
+  }
+}
+
 }  // namespace
 }  // namespace vt::testing
