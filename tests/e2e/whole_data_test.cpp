@@ -822,5 +822,61 @@ TEST_F(WholeFoodIntakeTest, FoodOnlyRecordsGiveTheAllowancesOfThePerson) {
   }
 }
 
+TEST_F(WholeDataTest, SupplementsWithoutKnownAmountsGiveNoTable) {
+  RunResult r = driver("1\r" + symptom1Keys("123456789", "M", "2") + symptom2QuestionKeys() +
+                       answeredAll({"Y", "N"}) + answered("46") + lastQuestionKeys("M") + "2\r" +
+                       pagesThenLeave());
+  EXPECT_GE(r.find("The test is complete."), 0);
+  EXPECT_EQ(s.read(kStem + "A5"), Lines{""});
+  EXPECT_EQ(s.read("TEMPSTOR/indicatr"), Lines{""});
+  EXPECT_FALSE(s.exists(kStem + "A4"));
+  const Lines a2 = s.read(kStem + "A2");
+  ASSERT_EQ(a2.size(), 50u);
+  EXPECT_EQ(a2[38], "Y");
+  EXPECT_EQ(a2[39], "N");
+  EXPECT_EQ(Lines(a2.begin() + 40, a2.end()), Lines(10, ""));
+  const Lines a3 = s.read(kStem + "A3");
+  ASSERT_EQ(a3.size(), 35u);
+  EXPECT_EQ(a3[11], "46");
+  EXPECT_EQ(a3[0], "NA");
+  const Lines printed = printedLines();
+  EXPECT_EQ(indexOf(printed, "                  FOOD SUPPLEMENTS REPORTED TAKEN BY PAT DOE"), -1);
+  EXPECT_EQ(indexOf(printed, "         APPROXIMATE FOOD SUPPLEMENTS TAKEN BY PAT DOE"), -1);
+  // The report opens with the analysis text's heading.
+  ASSERT_GT(printed.size(), 4u);
+  EXPECT_EQ(printed[3], std::string(29, ' ') + "VANTIRO (TM)");
+  EXPECT_EQ(nextPageNumber(printed, indexOf(printed, kRecommendationTitle)), " 1");
+}
+
+TEST_F(WholeFoodIntakeTest, BackedUpAndRetrievedTestReviewsAsBefore) {
+  driver("1\r" + findingsSymptom1Keys("1") + supplementModeKeys("1") +
+         answeredAll(kApproximatePart2) + answeredAll(approximatePart3("38")) +
+         lastQuestionKeys("F", "N") + twoDayIntakeKeys() + "2\r" + "2\r" + pagesThenLeave());
+  const std::string first = s.printed();
+  const char* suffixes[] = {"A1", "B1", "C1", "D1", "A2", "B2", "C2", "D2", "A3", "B3",
+                            "C3", "D3", "A4", "A5", "CH", "E1", "E2", "F1", "F2", "G",
+                            "N",  "H",  "L",  "M",  "P1", "P2", "P3", "P4"};
+  std::vector<std::string> stored;
+  for (const char* suffix : suffixes) stored.push_back(s.readRaw(kStem + suffix));
+
+  s.writeRaw("backup/.keep", "");
+  driver("5\r123456789\r" + s.dir() + "/backup\rY\r \r8\r");
+  for (const char* suffix : suffixes) {
+    EXPECT_FALSE(s.exists(kStem + suffix)) << suffix;
+    EXPECT_TRUE(s.exists("backup/12345678.9" + std::string(suffix))) << suffix;
+  }
+  driver("4\r" + s.dir() + "/backup\r123456789\r \r8\r");
+  for (size_t i = 0; i < std::size(suffixes); ++i)
+    EXPECT_EQ(s.readRaw(kStem + suffixes[i]), stored[i]) << suffixes[i];
+
+  // The retrieved test, reviewed in a fresh scratch state, prints both reports as before.
+  for (const char* name : {"SSN", "strfile", "nutrient", "count", "menopaus", "estrogen", "age",
+                           "sex", "xname", "pregnant", "nursing"})
+    s.remove("TEMPSTOR/" + std::string(name));
+  s.remove("printer.txt");
+  driver("3\r123456789\r2\r2\r" + pagesThenLeave());
+  EXPECT_EQ(s.printed(), first);
+}
+
 }  // namespace
 }  // namespace vt::testing
