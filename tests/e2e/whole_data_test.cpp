@@ -878,5 +878,44 @@ TEST_F(WholeFoodIntakeTest, BackedUpAndRetrievedTestReviewsAsBefore) {
   EXPECT_EQ(s.printed(), first);
 }
 
+// Two foods of the catalog share the code 441; each reaches the dietary table with its own
+// nutrients, one standard serving at breakfast of a single day.
+TEST_F(WholeFoodIntakeTest, FoodsSharingACodeKeepTheirOwnNutrients) {
+  struct Case {
+    Lines selection;  // category, subgroups, food, measure, amount
+    const char* name;
+    const char* calories;
+    const char* protein;
+    const char* caloriesRow;
+  };
+  const Case cases[] = {
+      {{"8", "2", "16", "6", "6"},
+       "Pie crust; separate",
+       " 100.2 ",
+       " 1.34 ",
+       "      CALORIES         100    CALORIES          NA          NA"},
+      {{"11", "1", "1", "13", "6", "6"},
+       "Steak; Porterhouse",
+       " 234.6 ",
+       " 20.37 ",
+       "      CALORIES         235    CALORIES          NA          NA"},
+  };
+  for (const Case& c : cases) {
+    Scenario one;
+    one.env["VANTIRO_HOME"] = one.dir();
+    RunResult r = one.run("vantiro", "1\r" + foodOnlySetUpKeys("123456789") + "1\r3\r\r\r" + "\r1" +
+                                         lines(c.selection) + "\r4" + "2\r" + pagesThenLeave());
+    ASSERT_EQ(r.status, 0) << r.errorOutput;
+    EXPECT_EQ(one.read(kStem + "E1"), Lines{foodLine(c.name, "441", "1", "a standard serving")});
+    const Lines l = one.read(kStem + "L");
+    ASSERT_EQ(l.size(), 26u);
+    EXPECT_EQ(l[1], c.calories) << c.name;
+    EXPECT_EQ(l[2], c.protein) << c.name;
+    const std::vector<Lines> tables = dietaryTables(splitLines(one.printed()));
+    ASSERT_EQ(tables.size(), 1u) << c.name;
+    EXPECT_EQ(tables[0][5], c.caloriesRow) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace vt::testing
