@@ -917,5 +917,48 @@ TEST_F(WholeFoodIntakeTest, FoodsSharingACodeKeepTheirOwnNutrients) {
   }
 }
 
+TEST_F(WholeFoodIntakeTest, ContinuedIntakeOfBothQuestionnairesKeepsTheSymptomAnswers) {
+  driver("1\r" + findingsSymptom1Keys("1") + supplementModeKeys("2") +
+         answeredAll(kApproximatePart2) + answeredAll(approximatePart3("38")) +
+         lastQuestionKeys("F", "N") + twoDayIntakeKeys() + "2\r" + "2\r" + pagesThenLeave());
+  RunResult r = driver("2\r123456789\rx" + std::string("x3\r3\r\r\r") + "\r1" +
+                       lines({"7", "2", "12", "3", "6"}) + "\r4" + "2\r" + pagesThenLeave());
+  EXPECT_GE(r.find("The food intake of 123456789 is complete."), 0);
+  EXPECT_EQ(s.read("TEMPSTOR/CHOICE"), Lines{"1"});
+  EXPECT_EQ(s.read("TEMPSTOR/xname"), Lines{"PAT DOE"});
+  EXPECT_EQ(s.read("TEMPSTOR/age"), Lines{"38"});
+  EXPECT_EQ(s.read("TEMPSTOR/menopaus"), Lines{"3"});
+  EXPECT_EQ(s.read("TEMPSTOR/estrogen"), Lines{"N"});
+  const std::vector<Lines> tables = dietaryTables(printedLines());
+  ASSERT_EQ(tables.size(), 2u) << s.printed();
+  EXPECT_EQ(tables[1][5], "      CALORIES         167    CALORIES          NA          NA");
+  // (433.72 + 275.72) / 3 mg against the allowance past menopause without estrogen.
+  EXPECT_EQ(tables[1][9], "       CALCIUM         236  MILLIGRAMS        1500       -1264");
+}
+
+TEST_F(WholeDataTest, ApproximateAmountsAfterExactOnesOfTheSameNumber) {
+  const Lines part3 = {"250", "0",  "2", "5000", "200", "1000", "400", "400", "5000", "Y",
+                       "2",   "46", "0", "125",  "15",  "18",   "99",  "N",   "50",   "300"};
+  driver("1\r" + symptom1Keys("123456789", "M", "2") + supplementModeKeys("1") +
+         answeredAll({"50", "25", "100", "10", "6", "400", "10", "250", "250", "500"}) +
+         answeredAll(part3) + lastQuestionKeys("M") + "2\r" + pagesThenLeave());
+  const Lines a4 = s.read(kStem + "A4");
+  s.remove("printer.txt");
+  // The same man again, with approximate amounts: the older A4 stays and is not used.
+  driver("1\r" + symptom1Keys("123456789", "M", "2") + supplementModeKeys("2") +
+         answeredAll(kApproximatePart2) + answeredAll(approximatePart3("46")) +
+         lastQuestionKeys("M") + "2\r" + pagesThenLeave());
+  EXPECT_EQ(s.read(kStem + "A4"), a4);
+  EXPECT_EQ(s.read(kStem + "A5"), Lines{"0"});
+  const Lines printed = printedLines();
+  EXPECT_EQ(indexOf(printed, "                  FOOD SUPPLEMENTS REPORTED TAKEN BY PAT DOE"), -1);
+  const long title = indexOf(printed, "         APPROXIMATE FOOD SUPPLEMENTS TAKEN BY PAT DOE");
+  ASSERT_GE(title, 0);
+  EXPECT_EQ(printed[static_cast<size_t>(title) + 5],
+            approximateRow({"     CALCIUM", "401 and 900", "650", "MILLIGRAMS", " 800", "-150"}));
+  EXPECT_EQ(printed[static_cast<size_t>(title) + 6],
+            approximateRow({"        IRON", "11 and 40", "25", "MILLIGRAMS", " 10", " 15"}));
+}
+
 }  // namespace
 }  // namespace vt::testing
