@@ -103,6 +103,11 @@ TEST(TraceMineralGroup, ChromiumSentenceForEachRow) {
       {"1", "Y", "N", " allergies which indicates a possible chromium deficiency."},
       {"1", "N", "N", ""},
       {"NA", "Y", "Y", ""},
+      // The diabetes rows go by the number, the last two by the text "1".
+      {"1.0", "N", "Y", ""},
+      {"1.0", "Y", "Y", " hypoglycemia and allergies, both of which" + end},
+      {"02", "N", "N", "  a diabetic tendency, which indicates a possible chromium deficiency."},
+      {"2.5", "Y", "N", " diabetes and allergies, both of which" + end},
   };
   for (const Case& c : cases) {
     std::map<int, std::string> a = quietTraceAnswers();
@@ -198,6 +203,15 @@ TEST(TraceMineralGroup, ChromiumAndYeastSentences) {
       {"F", "5", "Y",
        "For her diabetes and hypoglycemia, 250 mcg of chromium per day is recommended.  Obtain "
        "from two heaping tablespoons of brewer's yeast daily.",
+       2},
+      // By the number of answer 56, whatever its text.
+      {"F", "1.0", "Y",
+       "For her hypoglycemia, 250 mcg of chromium per day is recommended.  Obtain from one "
+       "heaping tablespoon of brewer's yeast daily.",
+       1},
+      {"M", "2.5", "N",
+       "For his diabetes, 250 mcg of chromium per day is recommended.  Obtain from two heaping "
+       "tablespoons of brewer's yeast daily.",
        2},
   };
   for (const Case& c : cases) {
@@ -531,6 +545,8 @@ TEST(ThiamineGroup, BehaviouralSentence) {
        reports + " more than 90 percent of the time.  This is a very strong behavioral indicator "
                  "of thiamine deficiency."},
       {"3.5", 0, {}, reports},
+      // Between 2 and 3 both the "does not report" rule and the later "reports being" apply.
+      {"2.5", 0, {}, reports},
   };
   for (const Case& c : cases) {
     Fixture f = thiamineFixture(c.a70, c.yes);
@@ -611,8 +627,14 @@ TEST(ThiamineGroup, PulseIndicators) {
     bool low, high;
   };
   const Case cases[] = {
-      {"1", "1", false, false}, {"2", "7", true, false},  {"3", "8", true, true},
-      {"4", "9", false, true},  {"9", "2", false, false},
+      {"1", "1", false, false},
+      {"2", "7", true, false},
+      {"3", "8", true, true},
+      {"4", "9", false, true},
+      {"9", "2", false, false},
+      // The resting pulse goes by its number, so 1.0 is "don't know" too.
+      {"1.0", "08", false, true},
+      {"2.5", "7.5", true, true},
   };
   for (const Case& c : cases) {
     Fixture f = thiamineFixture("1", {}, {{81, c.a81}, {82, c.a82}});
