@@ -960,5 +960,67 @@ TEST_F(WholeDataTest, ApproximateAmountsAfterExactOnesOfTheSameNumber) {
             approximateRow({"        IRON", "11 and 40", "25", "MILLIGRAMS", " 10", " 15"}));
 }
 
+// symptom2 positions 51 to 89 of a man with signs for the second analysis program's groups:
+// schizophrenia, bad breath, coated tongue, unstable and moody (B complex); cracked lips and
+// wrinkled lower lip (riboflavin); irritable half the time, palpitations, constipation,
+// shingles and a low pulse at rest (thiamine); no supplements.
+std::string secondAnalysisSymptom2Keys() {
+  std::string keys = answeredAll({"N", "N"});                               // 51, 52
+  keys += answeredAll({"Y", "1", "2", "Y", "Y", "Y", "5", "5"});            // 55 to 62
+  keys += answeredAll({"Y", "Y", "N", "N", "N", "N", "N"});                 // 63 to 69
+  keys += answered("4");                                                    // 70
+  keys += answeredAll({"N", "Y", "N", "Y", "N", "N", "N", "Y", "N", "N"});  // 71 to 80
+  keys += answeredAll({"2", "5"});                                          // 81, 82
+  keys += answeredAll({"N", "N", "N", "N", "3", "0"});                      // 83 to 88
+  keys += answered("N");                                                    // 89
+  return keys;
+}
+
+TEST_F(WholeDataTest, FindingsOfTheSecondAnalysisProgramReachTheRecommendations) {
+  RunResult r = driver("1\r" + symptom1Keys("123456789", "M", "2") + secondAnalysisSymptom2Keys() +
+                       answered("46") + lastQuestionKeys("M") + "2\r" + pagesThenLeave());
+  EXPECT_GE(r.find("The test is complete."), 0);
+  const Lines strfile = s.read("TEMPSTOR/strfile");
+  auto topic = [&](const std::string& start) {
+    auto it = std::find_if(strfile.begin(), strfile.end(),
+                           [&](const std::string& l) { return l.starts_with(start); });
+    return it == strfile.end() ? std::string() : *it;
+  };
+  const std::string bComplex =
+      topic("*B COMPLEX DEFICIENCY DERIVED PSYCHOLOGICAL SYMPTOMS:  PAT DOE");
+  const std::string riboflavin = topic("*RIBOFLAVIN (B2):  PAT DOE");
+  const std::string thiamine = topic("*THIAMINE (B1):  PAT DOE");
+  EXPECT_EQ(bComplex.find("has not indicated"), std::string::npos) << bComplex;
+  EXPECT_EQ(riboflavin.find("reports no symptoms"), std::string::npos) << riboflavin;
+  EXPECT_EQ(thiamine.find("does not report"), std::string::npos) << thiamine;
+  std::string all;
+  for (const std::string& l : strfile) all += l + "\n";
+  for (const char* sign : {"shingles", "constipation", "palpitations", "riboflavin deficiency"})
+    EXPECT_NE(all.find(sign), std::string::npos) << sign;
+
+  const Lines nutrient = s.read("TEMPSTOR/nutrient");
+  ASSERT_EQ(nutrient.size(), 25u);
+  // The doses the text states, for three meals a day.
+  EXPECT_EQ(nutrient[24], " 3000 ");  // thiamine, 1000 mg with each meal
+  EXPECT_EQ(nutrient[0], " 3000 ");
+  EXPECT_EQ(nutrient[5], " 3000 ");   // niacin, the same
+  EXPECT_EQ(nutrient[15], " 3000 ");  // vitamin C, one gram with each meal
+  EXPECT_EQ(nutrient[19], " 30 ");    // riboflavin, 10 mg with each meal
+  EXPECT_EQ(nutrient[18], " 50 ");    // one 50 mg B complex
+  // West of the Mississippi with no trace-mineral finding: the bare heading.
+  EXPECT_NE(std::find(strfile.begin(), strfile.end(), "*ZINC, MANGANESE & CHROMIUM:  "),
+            strfile.end());
+  const Lines printed = printedLines();
+  const long title = indexOf(printed, kRecommendationTitle);
+  ASSERT_GE(title, 0);
+  auto amount = [](const std::string& line) { return line.substr(0, line.size() - 1); };
+  EXPECT_EQ(printed[static_cast<size_t>(title) + 8],
+            recommendationLine("Thiamine", amount(nutrient[24]), "Milligrams"));
+  EXPECT_EQ(printed[static_cast<size_t>(title) + 9],
+            recommendationLine("Ribolavin", amount(nutrient[19]), "Milligrams"));
+  EXPECT_EQ(printed[static_cast<size_t>(title) + 10],
+            recommendationLine("Niacin", amount(nutrient[5]), "Milligrams"));
+}
+
 }  // namespace
 }  // namespace vt::testing
