@@ -260,7 +260,8 @@ TEST_F(WholeDataTest, ApproximateSupplementAmountsReachTheReportersTable) {
 // brittle fingernails, high blood pressure.
 std::string findingsSymptom1Keys(const std::string& choice = "2",
                                  const std::string& name = "PAT DOE",
-                                 const std::string& id = "123456789") {
+                                 const std::string& id = "123456789",
+                                 const std::string& menopause = "3") {
   std::string keys = "x";
   keys += answered(name);
   keys += id + "\r";
@@ -270,9 +271,10 @@ std::string findingsSymptom1Keys(const std::string& choice = "2",
   keys += answeredAll({"4", "Y", "4", "4", "3"});            // 10 to 14
   keys += answeredAll({"3", "4", "3", "4", "Y"});            // 15 to 19
   keys += answeredAll({"5", "3", "4", "3", "N", "N"});       // 20 to 25
-  keys += answered("3");                                     // 26: menopause already past
+  keys += answered(menopause);                               // 26
   keys += answeredAll({"Y", "N", "N", "Y"});                 // 27 to 30
-  keys += answeredAll({"N", "N", "N", "N", "N", "N"});       // 32 to 37 (38 is skipped)
+  keys += answeredAll({"N", "N", "N", "N", "N", "N"});       // 32 to 37
+  if (menopause != "3") keys += answered("N");               // 38, not asked after menopause
   keys += answeredAll({"N", "N"});                           // 39, 40
   keys += answeredAll({"3", "Y", "4"});                      // 41 to 43
   keys += answeredAll({"Y", "N", "N", "N", "N", "Y", "N"});  // 44 to 50
@@ -1020,6 +1022,47 @@ TEST_F(WholeDataTest, FindingsOfTheSecondAnalysisProgramReachTheRecommendations)
             recommendationLine("Ribolavin", amount(nutrient[19]), "Milligrams"));
   EXPECT_EQ(printed[static_cast<size_t>(title) + 10],
             recommendationLine("Niacin", amount(nutrient[5]), "Milligrams"));
+}
+
+// Menopause (answer 26) and estrogen therapy (134) of a woman of 38 reach both reports'
+// calcium allowance, through the second analysis program's scratch files.
+TEST_F(WholeFoodIntakeTest, MenopauseAndEstrogenGiveTheCalciumAllowanceOfBothReports) {
+  struct Case {
+    const char* menopause;
+    const char* estrogen;
+    const char* supplementRow;  // allowance and difference against the median 650
+    const char* dietaryRow;
+  };
+  const Case cases[] = {
+      {"1", "N", " 800", "       CALCIUM         217  MILLIGRAMS         800        -583"},
+      {"2", "Y", " 1000", "       CALCIUM         217  MILLIGRAMS        1000        -783"},
+      {"3", "Y", " 1000", "       CALCIUM         217  MILLIGRAMS        1000        -783"},
+      {"3", "N", " 1500", "       CALCIUM         217  MILLIGRAMS        1500       -1283"},
+  };
+  for (const Case& c : cases) {
+    Scenario one;
+    one.env["VANTIRO_HOME"] = one.dir();
+    RunResult r = one.run(
+        "vantiro", "1\r" + findingsSymptom1Keys("1", "PAT DOE", "123456789", c.menopause) +
+                       supplementModeKeys("2") + answeredAll(kApproximatePart2) +
+                       answeredAll(approximatePart3("38")) + lastQuestionKeys("F", c.estrogen) +
+                       twoDayIntakeKeys() + "2\r" + "2\r" + pagesThenLeave());
+    ASSERT_EQ(r.status, 0) << r.errorOutput;
+    const std::string what = std::string(c.menopause) + "/" + c.estrogen;
+    EXPECT_EQ(one.read("TEMPSTOR/menopaus"), Lines{c.menopause}) << what;
+    EXPECT_EQ(one.read("TEMPSTOR/estrogen"), Lines{c.estrogen}) << what;
+    const Lines printed = splitLines(one.printed());
+    const long title = indexOf(printed, "         APPROXIMATE FOOD SUPPLEMENTS TAKEN BY PAT DOE");
+    ASSERT_GE(title, 0) << what;
+    const int difference = 650 - std::stoi(c.supplementRow);
+    EXPECT_EQ(printed[static_cast<size_t>(title) + 5],
+              approximateRow({"     CALCIUM", "401 and 900", "650", "MILLIGRAMS", c.supplementRow,
+                              signedWhole(difference).c_str()}))
+        << what;
+    const std::vector<Lines> tables = dietaryTables(printed);
+    ASSERT_EQ(tables.size(), 1u) << what;
+    EXPECT_EQ(tables[0][9], c.dietaryRow) << what;
+  }
 }
 
 }  // namespace
