@@ -452,6 +452,36 @@ TEST(VitaminE, SeverityByCount) {
   EXPECT_EQ(four.table.get(Amount::kVitaminE), 600);
 }
 
+// A scale answer may be stored as typed between the codes (3.5 passes the one-to-eight check):
+// every intake answer still gets one remark, so the heading ends with exactly one full stop.
+TEST(VitaminE, IntakeRemarkForEveryStoredAnswer) {
+  const std::string none =
+      " and he provided no information on the amount of his vitamin E supplements.";
+  const std::string small = " and he is taking a small amount of vitamin E.";
+  const std::string moderate =
+      " and he is taking a moderate amount of vitamin E.  Check for the use of water soluble "
+      "vitamin A or rancid oils in the diet.";
+  const std::string large =
+      " and he is taking a large amount of vitamin E.  Check for the use of water soluble vitamin "
+      "A or rancid oils in the diet.";
+  const struct {
+    const char* e108;
+    const std::string& remark;
+  } cases[] = {
+      {"", none},     {"NA", none},   {"1", none},        {"1.5", none},     {"2", small},
+      {"3", small},   {"3.5", small}, {"4", moderate},    {"4.5", moderate}, {"5", moderate},
+      {"5.5", large}, {"8", large},   {"6 units", large},
+  };
+  for (const auto& k : cases) {
+    Case c({{33, "Y"}, {108, k.e108}});
+    EXPECT_EQ(vitaminEGroup(c.person(), c.table)[0],
+              "*VITAMIN E:  Pat indicates the results of a limited past or present vitamin E "
+              "deficiency" +
+                  k.remark)
+        << k.e108;
+  }
+}
+
 TEST(VitaminE, LimitsSetTheAmountAfterTheRaises) {
   Case c({{35, "Y"}, {49, "Y"}, {36, "Y"}}, "F");
   auto lines = vitaminEGroup(c.person(), c.table);
