@@ -121,8 +121,9 @@ bool isDigit(char ch) {
 
 bool idNumberPossible(const std::string& idNumber) {
   if (!idNumberNamesFile(idNumber)) return false;
-  // The set-up screen invites "S" and eight digits from those who keep their number private.
-  if (idNumber.size() == 9 && idNumber[0] == 'S') {
+  // The set-up screen invites "S" and eight digits from those who keep their number private;
+  // it stores the letter as typed, and every other program takes "s" too.
+  if (idNumber.size() == 9 && (idNumber[0] == 'S' || idNumber[0] == 's')) {
     bool digits = true;
     for (size_t i = 1; i < 9; ++i) digits = digits && isDigit(idNumber[i]);
     if (digits) return true;

@@ -11,7 +11,7 @@ TEST(NutritabIdNumber, PossibleNumbers) {
     bool possible;
   } cases[] = {
       {"123456789", true},   {"000000001", true},  {"999999999", true},   {"S12345678", true},
-      {"s12345678", false},  {"1", true},          {"1000000000", false}, {"000000000", false},
+      {"s12345678", true},   {"1", true},          {"1000000000", false}, {"000000000", false},
       {"", false},           {"S1234567", false},  {"S1234567X", false},  {"X12345678", false},
       {"-12345678", false},  {"12345678/", false}, {"1234\\5678", false}, {"1234:5678", false},
       {"S123456789", false}, {"S1234 678", false},

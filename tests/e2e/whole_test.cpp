@@ -64,6 +64,14 @@ TEST_F(WholeTest, ContinuedIntakeAfterAStoredDay) {
   EXPECT_GE(r.find("You have already given  1 day(s) of nutritional input."), 0);
 }
 
+// The set-up stores the letter of a private number as typed; every program takes it.
+TEST_F(WholeTest, PrivateNumberTypedInLowerCase) {
+  driver("1\r" + foodOnlySetUpKeys("s12345678") + emptyIntakeKeys() + "2\r" + pagesThenLeave());
+  for (const char* suffix : {"CH", "FQ", "E1", "G", "N", "L"})
+    EXPECT_TRUE(s.exists(std::string("VANTDATA/s1234567.8") + suffix)) << suffix;
+  EXPECT_NE(s.printed().find("    CALORIES"), std::string::npos) << s.printed();
+}
+
 TEST_F(WholeTest, ReviewBackupAndRetrieve) {
   driver("1\r" + symptomProgramKeys("123456789", "M", "2") + "1\r" + pagesThenLeave());
   s.remove("TEMPSTOR/count");

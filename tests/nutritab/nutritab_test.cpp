@@ -222,8 +222,7 @@ TEST(NutritabScenario, SNumberNamesItsFiles) {
 }
 
 TEST(NutritabScenario, ImpossibleNumberEndsBeforeReadingTheTest) {
-  // Only a capital S opens the private kind of number.
-  for (const char* id : {"000000000", "X12345678", "s12345678", "1234567890", "1234/5678", ""}) {
+  for (const char* id : {"000000000", "X12345678", "1234567890", "1234/5678", ""}) {
     Scenario s;
     s.write("TEMPSTOR/SSN", {id});
     RunResult r = s.run("nutritab", "");
