@@ -542,7 +542,11 @@ TEST_F(WholeFoodIntakeTest, TwoDaysOfFoodReachTheDietaryTable) {
   // What the nutrient calculation leaves for the dietary table.
   EXPECT_EQ(s.read(kStem + "N"), Lines{" 2 "});
   EXPECT_EQ(s.read(kStem + "M").size(), 52u);
-  EXPECT_EQ(s.read(kStem + "H").size(), 156u);
+  const Lines h = s.read(kStem + "H");
+  ASSERT_EQ(h.size(), 156u);
+  EXPECT_EQ(h[1], " 110.17 ");      // breakfast calories, by the meal counts of F1
+  EXPECT_EQ(h[26 + 1], " 66.25 ");  // lunch
+  EXPECT_EQ(h[52 + 1], " 0 ");      // supper
   const Lines l = s.read(kStem + "L");
   ASSERT_EQ(l.size(), 26u);
   EXPECT_EQ(l[1], " 176.42 ");  // calories: milk, egg and bread of day 1 over two days
