@@ -7,8 +7,8 @@
 #include "data_store.h"
 #include "engine.h"
 #include "number_form.h"
-#include "symptom_questions.h"
 #include "settings.h"
+#include "symptom_questions.h"
 
 namespace vt::symptom1 {
 
