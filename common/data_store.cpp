@@ -47,16 +47,21 @@ std::vector<std::string> ClosingRecord::lines() const {
   return {numberFileText(elapsed), userIdentifier, makerContact, versionText, date};
 }
 
-void writeAnswerFiles(Run& run, const std::string& dataPrefix, const std::string& stem,
-                      char programDigit, const AnswerLists& lists, int first, int last,
-                      const ClosingRecord& record) {
+void writeAnswerLists(Run& run, const std::string& dataPrefix, const std::string& stem,
+                      char programDigit, const AnswerLists& lists, int first, int last) {
   const std::string digit(1, programDigit);
   run.writeLines(answerPath(dataPrefix, stem, "A" + digit), answerLines(lists, first, last));
   run.writeLines(answerPath(dataPrefix, stem, "B" + digit),
                  timeLines(lists.answerTimes, first, last));
   run.writeLines(answerPath(dataPrefix, stem, "C" + digit),
                  timeLines(lists.confirmTimes, first, last));
-  run.writeLines(answerPath(dataPrefix, stem, "D" + digit), record.lines());
+}
+
+void writeAnswerFiles(Run& run, const std::string& dataPrefix, const std::string& stem,
+                      char programDigit, const AnswerLists& lists, int first, int last,
+                      const ClosingRecord& record) {
+  writeAnswerLists(run, dataPrefix, stem, programDigit, lists, first, last);
+  run.writeLines(answerPath(dataPrefix, stem, std::string("D") + programDigit), record.lines());
 }
 
 std::string valueOf(const std::string& line) {

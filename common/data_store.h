@@ -44,6 +44,10 @@ struct ClosingRecord {
   std::vector<std::string> lines() const;
 };
 
+// Writes the A, B and C files (answers, answer times, confirmation times) of one symptom program
+// for positions first..last.
+void writeAnswerLists(Run& run, const std::string& dataPrefix, const std::string& stem,
+                      char programDigit, const AnswerLists& lists, int first, int last);
 // Writes the A, B, C and D files of one symptom program for positions first..last.
 void writeAnswerFiles(Run& run, const std::string& dataPrefix, const std::string& stem,
                       char programDigit, const AnswerLists& lists, int first, int last,

@@ -101,11 +101,8 @@ void runSymptom2(Run& run) {
   showDiskPrompt(run, xdisk, prompts::kBeforeAnswerFiles);
   const std::string prefix = xdisk.dataPrefix();
   const std::string stem = answerStem(idNumber);
-  run.writeLines(answerPath(prefix, stem, "A2"), answerLines(lists, kFirstPosition, kLastPosition));
-  run.writeLines(answerPath(prefix, stem, "B2"),
-                 timeLines(lists.answerTimes, kFirstPosition, kLastPosition));
-  run.writeLines(answerPath(prefix, stem, "C2"),
-                 timeLines(lists.confirmTimes, kFirstPosition, kLastPosition));
+  // A5 falls between the lists and the closing record.
+  writeAnswerLists(run, prefix, stem, '2', lists, kFirstPosition, kLastPosition);
   run.writeValue(answerPath(prefix, stem, "A5"), supplements.mode);
   run.writeLines(answerPath(prefix, stem, "D2"), record.lines());
 

@@ -95,11 +95,8 @@ void runSymptom3(Run& run) {
   showDiskPrompt(run, xdisk, prompts::kBeforeAnswerFiles);
   const std::string prefix = xdisk.dataPrefix();
   const std::string stem = answerStem(idNumber);
-  run.writeLines(answerPath(prefix, stem, "A3"), answerLines(lists, kFirstPosition, kLastPosition));
-  run.writeLines(answerPath(prefix, stem, "B3"),
-                 timeLines(lists.answerTimes, kFirstPosition, kLastPosition));
-  run.writeLines(answerPath(prefix, stem, "C3"),
-                 timeLines(lists.confirmTimes, kFirstPosition, kLastPosition));
+  // A4 falls between the lists and the closing record.
+  writeAnswerLists(run, prefix, stem, '3', lists, kFirstPosition, kLastPosition);
   if (mode == kModeExact) {
     exactAmounts.resize(kExactAmounts);
     run.writeLines(answerPath(prefix, stem, "A4"), exactAmounts);
