@@ -27,24 +27,22 @@ struct TestSetUp {
   AnswerLists lists;
 };
 
+// A frame of asterisks from row `top` to row `bottom`, `width` columns wide from `col`.
+void frame(Run& run, int top, int bottom, int col, int width) {
+  run.locate(top, col);
+  run.printLine(std::string(static_cast<size_t>(width), '*'));
+  for (int row = top + 1; row < bottom; ++row) {
+    run.locate(row, col);
+    run.printLine("{" + std::string(static_cast<size_t>(width - 2), ' ') + "}");
+  }
+  run.locate(bottom, col);
+  run.printLine(std::string(static_cast<size_t>(width), '*'));
+}
+
 void titleScreen(Run& run) {
   run.cls();
-  run.locate(3, 4);
-  run.printLine(std::string(74, '*'));
-  for (int row = 4; row <= 22; ++row) {
-    run.locate(row, 4);
-    run.printLine("{" + std::string(72, ' ') + "}");
-  }
-  run.locate(23, 4);
-  run.printLine(std::string(74, '*'));
-  run.locate(5, 6);
-  run.printLine(std::string(70, '*'));
-  for (int row = 6; row <= 20; ++row) {
-    run.locate(row, 6);
-    run.printLine("{" + std::string(68, ' ') + "}");
-  }
-  run.locate(21, 6);
-  run.printLine(std::string(70, '*'));
+  frame(run, 3, 23, 4, 74);
+  frame(run, 5, 21, 6, 70);
   run.locate(8, 30);
   run.printLine("VANTIRO (TM)");
   run.locate(10, 33);
