@@ -1,4 +1,4 @@
-#include "allowances.h"
+#include "allowances/allowances.h"
 
 namespace vt {
 

@@ -1,8 +1,8 @@
-#include "analysis.h"
+#include "analysis/analysis.h"
 
 #include <cmath>
 
-#include "number_form.h"
+#include "common/number_form.h"
 
 namespace vt::analysis {
 

@@ -1,10 +1,10 @@
-#include "handoff.h"
+#include "analysis/handoff.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "data_store.h"
-#include "number_form.h"
+#include "common/data_store.h"
+#include "common/number_form.h"
 
 namespace vt::analysis {
 

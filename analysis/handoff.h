@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis.h"
-#include "run.h"
+#include "analysis/analysis.h"
+#include "common/run.h"
 
 namespace vt::analysis {
 

@@ -1,4 +1,4 @@
-#include "handoff.h"
+#include "analysis/handoff.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

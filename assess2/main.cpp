@@ -1,4 +1,4 @@
-#include "program.h"
+#include "assess2/assess2.h"
 
 int main() {
   return vt::runProgram({vt::ErrorHandling::kStandard},

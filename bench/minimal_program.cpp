@@ -1,7 +1,7 @@
 // The smallest program of the suite: colour set-up, one screen, one key. Used to measure what
 // the platform layer costs at start and exit.
-#include "run.h"
-#include "settings.h"
+#include "common/run.h"
+#include "common/settings.h"
 
 int main() {
   return vt::runProgram({vt::ErrorHandling::kStandard}, [](vt::Run& run) {

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "screen.h"
-#include "terminal.h"
+#include "common/screen.h"
+#include "common/terminal.h"
 
 extern char** environ;
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "whole_test_keys.h"
+#include "tests/support/whole_test_keys.h"
 
 extern char** environ;
 

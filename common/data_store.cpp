@@ -1,7 +1,7 @@
-#include "data_store.h"
+#include "common/data_store.h"
 
-#include "dos_error.h"
-#include "number_form.h"
+#include "common/dos_error.h"
+#include "common/number_form.h"
 
 namespace vt {
 

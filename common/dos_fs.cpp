@@ -1,4 +1,4 @@
-#include "dos_fs.h"
+#include "common/dos_fs.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,7 +13,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "dos_error.h"
+#include "common/dos_error.h"
 
 namespace vt {
 

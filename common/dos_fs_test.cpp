@@ -1,4 +1,4 @@
-#include "dos_fs.h"
+#include "common/dos_fs.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "dos_error.h"
+#include "common/dos_error.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "keyboard.h"
+#include "common/keyboard.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "terminal.h"
+#include "common/terminal.h"
 
 namespace vt {
 namespace {

@@ -1,4 +1,4 @@
-#include "number_form.h"
+#include "common/number_form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "printer.h"
+#include "common/printer.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "dos_error.h"
+#include "common/dos_error.h"
 
 namespace vt {
 

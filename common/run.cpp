@@ -1,4 +1,4 @@
-#include "run.h"
+#include "common/run.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -15,10 +15,10 @@
 #include <sstream>
 #include <thread>
 
-#include "dos_error.h"
-#include "number_form.h"
-#include "printer.h"
-#include "terminal.h"
+#include "common/dos_error.h"
+#include "common/number_form.h"
+#include "common/printer.h"
+#include "common/terminal.h"
 
 namespace vt {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "dos_error.h"
-#include "dos_fs.h"
-#include "keyboard.h"
-#include "screen.h"
+#include "common/dos_error.h"
+#include "common/dos_fs.h"
+#include "common/keyboard.h"
+#include "common/screen.h"
 
 namespace vt {
 

@@ -1,4 +1,4 @@
-#include "run.h"
+#include "common/run.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data_store.h"
-#include "settings.h"
+#include "common/data_store.h"
+#include "common/settings.h"
 
 namespace fs = std::filesystem;
 

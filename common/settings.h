@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "run.h"
+#include "common/run.h"
 
 namespace vt {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "screen.h"
+#include "common/screen.h"
 
 namespace vt {
 

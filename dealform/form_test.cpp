@@ -1,4 +1,4 @@
-#include "form.h"
+#include "dealform/form.h"
 
 #include <gtest/gtest.h>
 

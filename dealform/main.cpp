@@ -1,5 +1,5 @@
-#include "form.h"
-#include "run.h"
+#include "common/run.h"
+#include "dealform/form.h"
 
 int main() {
   return vt::runProgram({vt::ErrorHandling::kNone},

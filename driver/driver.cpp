@@ -1,12 +1,12 @@
-#include "driver.h"
+#include "driver/driver.h"
 
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "data_store.h"
-#include "number_form.h"
-#include "stored_tests.h"
+#include "common/data_store.h"
+#include "common/number_form.h"
+#include "driver/stored_tests.h"
 
 namespace fs = std::filesystem;
 

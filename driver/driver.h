@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "launcher.h"
-#include "plan.h"
-#include "run.h"
+#include "common/run.h"
+#include "driver/launcher.h"
+#include "driver/plan.h"
 
 namespace vt::driver {
 

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data_store.h"
-#include "install.h"
-#include "plan.h"
-#include "stored_tests.h"
+#include "common/data_store.h"
+#include "driver/install.h"
+#include "driver/plan.h"
+#include "driver/stored_tests.h"
 
 namespace fs = std::filesystem;
 

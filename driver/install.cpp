@@ -1,4 +1,4 @@
-#include "install.h"
+#include "driver/install.h"
 
 #include <strings.h>
 #include <sys/stat.h>

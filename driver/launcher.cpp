@@ -1,4 +1,4 @@
-#include "launcher.h"
+#include "driver/launcher.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "terminal.h"
+#include "common/terminal.h"
 
 namespace vt::driver {
 

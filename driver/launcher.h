@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "keyboard.h"
-#include "run.h"
+#include "common/keyboard.h"
+#include "common/run.h"
 
 namespace vt::driver {
 

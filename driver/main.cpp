@@ -8,9 +8,9 @@
 #include <iostream>
 #include <sstream>
 
-#include "driver.h"
-#include "install.h"
-#include "launcher.h"
+#include "driver/driver.h"
+#include "driver/install.h"
+#include "driver/launcher.h"
 
 namespace fs = std::filesystem;
 

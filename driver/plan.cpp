@@ -1,4 +1,4 @@
-#include "plan.h"
+#include "driver/plan.h"
 
 namespace vt::driver {
 

@@ -1,4 +1,4 @@
-#include "stored_tests.h"
+#include "driver/stored_tests.h"
 
 #include <strings.h>
 
@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "data_store.h"
+#include "common/data_store.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "document.h"
+#include "guide/document.h"
 
 #include <array>
 

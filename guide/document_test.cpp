@@ -1,8 +1,8 @@
-#include "document.h"
+#include "guide/document.h"
 
 #include <gtest/gtest.h>
 
-#include "guide.h"
+#include "guide/guide.h"
 
 namespace vt::guide {
 namespace {

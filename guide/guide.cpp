@@ -1,6 +1,6 @@
-#include "guide.h"
+#include "guide/guide.h"
 
-#include "document.h"
+#include "guide/document.h"
 
 namespace vt::guide {
 

@@ -1,5 +1,5 @@
-#include "guide.h"
-#include "run.h"
+#include "common/run.h"
+#include "guide/guide.h"
 
 int main() {
   return vt::runProgram({vt::ErrorHandling::kNone}, [](vt::Run& run) { vt::guide::runGuide(run); });

@@ -1,7 +1,7 @@
-#include "day_control.h"
+#include "meallog/day_control.h"
 
-#include "intake_files.h"
-#include "number_form.h"
+#include "common/number_form.h"
+#include "meallog/intake_files.h"
 
 namespace vt::meallog {
 

@@ -3,8 +3,8 @@
 // written.
 #pragma once
 
-#include "intake.h"
-#include "run.h"
+#include "common/run.h"
+#include "meallog/intake.h"
 
 namespace vt::meallog {
 

@@ -1,4 +1,4 @@
-#include "intake.h"
+#include "meallog/intake.h"
 
 namespace vt::meallog {
 

@@ -1,10 +1,10 @@
-#include "intake_files.h"
+#include "meallog/intake_files.h"
 
 #include <cmath>
 #include <iostream>
 
-#include "data_store.h"
-#include "number_form.h"
+#include "common/data_store.h"
+#include "common/number_form.h"
 
 namespace vt::meallog {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "intake.h"
-#include "run.h"
+#include "common/run.h"
+#include "meallog/intake.h"
 
 namespace vt::meallog {
 

@@ -1,5 +1,5 @@
-#include "meallog.h"
-#include "run.h"
+#include "common/run.h"
+#include "meallog/meallog.h"
 
 int main() {
   return vt::runProgram({vt::ErrorHandling::kNone},

@@ -1,12 +1,12 @@
-#include "meallog.h"
+#include "meallog/meallog.h"
 
-#include "data_store.h"
-#include "day_control.h"
-#include "intake.h"
-#include "intake_files.h"
-#include "number_form.h"
-#include "selection.h"
-#include "settings.h"
+#include "common/data_store.h"
+#include "common/number_form.h"
+#include "common/settings.h"
+#include "meallog/day_control.h"
+#include "meallog/intake.h"
+#include "meallog/intake_files.h"
+#include "meallog/selection.h"
 
 namespace vt::meallog {
 

@@ -2,7 +2,7 @@
 // instruction screens with the two planning questions, and the intake loop.
 #pragma once
 
-#include "run.h"
+#include "common/run.h"
 
 namespace vt::meallog {
 

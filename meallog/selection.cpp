@@ -1,11 +1,11 @@
-#include "selection.h"
+#include "meallog/selection.h"
 
 #include <cctype>
 #include <string>
 
-#include "catalog.h"
-#include "food_line.h"
-#include "number_form.h"
+#include "catalog/catalog.h"
+#include "catalog/food_line.h"
+#include "common/number_form.h"
 
 namespace vt::meallog {
 

@@ -3,8 +3,8 @@
 // slot of the current day.
 #pragma once
 
-#include "intake.h"
-#include "run.h"
+#include "common/run.h"
+#include "meallog/intake.h"
 
 namespace vt::meallog {
 

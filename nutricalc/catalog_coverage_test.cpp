@@ -8,10 +8,10 @@
 #include <map>
 #include <sstream>
 
-#include "catalog.h"
-#include "food_line.h"
-#include "food_table.h"
-#include "nutrient_calc.h"
+#include "catalog/catalog.h"
+#include "catalog/food_line.h"
+#include "nutricalc/food_table.h"
+#include "nutricalc/nutrient_calc.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // vitamin E IU, saturated g, monounsaturated g, polyunsaturated g, cholesterol mg,
 // alcohol g.
 // clang-format off
-#include "food_table.h"
+#include "nutricalc/food_table.h"
 
 namespace vt::nutricalc {
 namespace {

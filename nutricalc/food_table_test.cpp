@@ -1,6 +1,6 @@
 // The generated composition table against the mapping it was made from: every mapped entry
 // has its row with its own SR24 food, and the nutrient columns are where they belong.
-#include "food_table.h"
+#include "nutricalc/food_table.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "nutrient_calc.h"
+#include "nutricalc/nutrient_calc.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // nutricalc: turns the food intake files of the test under way into its nutrient files.
-#include "intake_files.h"
+#include "nutricalc/nutricalc.h"
 
 int main() {
   return vt::runProgram({vt::ErrorHandling::kNone}, vt::nutricalc::runNutrientCalculation);

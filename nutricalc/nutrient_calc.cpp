@@ -1,9 +1,9 @@
-#include "nutrient_calc.h"
+#include "nutricalc/nutrient_calc.h"
 
 #include <cmath>
 
-#include "food_line.h"
-#include "number_form.h"
+#include "catalog/food_line.h"
+#include "common/number_form.h"
 
 namespace vt::nutricalc {
 

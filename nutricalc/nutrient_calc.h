@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "food_table.h"
+#include "nutricalc/food_table.h"
 
 namespace vt::nutricalc {
 

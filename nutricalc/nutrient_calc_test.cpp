@@ -1,6 +1,6 @@
 // The nutrient calculation: reference amounts worked out by hand from SR24, the lookup of
 // entries that share a code, the measures, and the day and meal-slot sums.
-#include "nutrient_calc.h"
+#include "nutricalc/nutrient_calc.h"
 
 #include <gtest/gtest.h>
 

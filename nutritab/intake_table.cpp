@@ -1,9 +1,9 @@
-#include "intake_table.h"
+#include "nutritab/intake_table.h"
 
 #include <cmath>
 
-#include "data_store.h"
-#include "number_form.h"
+#include "common/data_store.h"
+#include "common/number_form.h"
 
 namespace vt::nutritab {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "allowances.h"
+#include "allowances/allowances.h"
 
 namespace vt::nutritab {
 

@@ -1,4 +1,4 @@
-#include "intake_table.h"
+#include "nutritab/intake_table.h"
 
 #include <gtest/gtest.h>
 

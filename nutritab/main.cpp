@@ -1,5 +1,5 @@
-#include "nutritab.h"
-#include "run.h"
+#include "common/run.h"
+#include "nutritab/nutritab.h"
 
 int main() {
   return vt::runProgram({vt::ErrorHandling::kNone},

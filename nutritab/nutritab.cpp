@@ -1,15 +1,15 @@
-#include "nutritab.h"
+#include "nutritab/nutritab.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "allowances.h"
-#include "data_store.h"
-#include "dos_error.h"
-#include "intake_table.h"
-#include "number_form.h"
-#include "settings.h"
+#include "allowances/allowances.h"
+#include "common/data_store.h"
+#include "common/dos_error.h"
+#include "common/number_form.h"
+#include "common/settings.h"
+#include "nutritab/intake_table.h"
 
 namespace vt::nutritab {
 

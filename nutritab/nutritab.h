@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "run.h"
+#include "common/run.h"
 
 namespace vt::nutritab {
 

@@ -1,9 +1,9 @@
-#include "engine.h"
+#include "questionnaire/engine.h"
 
 #include <limits>
 #include <utility>
 
-#include "number_form.h"
+#include "common/number_form.h"
 
 namespace vt {
 

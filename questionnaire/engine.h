@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "data_store.h"
-#include "run.h"
+#include "common/data_store.h"
+#include "common/run.h"
 
 namespace vt {
 

@@ -1,4 +1,4 @@
-#include "engine.h"
+#include "questionnaire/engine.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "scenario.h"
+#include "tests/support/scenario.h"
 
 namespace fs = std::filesystem;
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "data_store.h"
-#include "dos_error.h"
-#include "number_form.h"
-#include "recommendations.h"
-#include "run.h"
-#include "settings.h"
-#include "supplement_tables.h"
-#include "text_organiser.h"
-#include "text_output.h"
+#include "common/data_store.h"
+#include "common/dos_error.h"
+#include "common/number_form.h"
+#include "common/run.h"
+#include "common/settings.h"
+#include "reporter/recommendations.h"
+#include "reporter/supplement_tables.h"
+#include "reporter/text_organiser.h"
+#include "reporter/text_output.h"
 
 namespace {
 

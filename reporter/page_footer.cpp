@@ -1,9 +1,9 @@
-#include "page_footer.h"
+#include "reporter/page_footer.h"
 
 #include <string>
 
-#include "number_form.h"
-#include "run.h"
+#include "common/number_form.h"
+#include "common/run.h"
 
 namespace vt {
 

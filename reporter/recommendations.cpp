@@ -1,9 +1,9 @@
-#include "recommendations.h"
+#include "reporter/recommendations.h"
 
-#include "number_form.h"
-#include "page_footer.h"
-#include "run.h"
-#include "supplement_tables.h"
+#include "common/number_form.h"
+#include "common/run.h"
+#include "reporter/page_footer.h"
+#include "reporter/supplement_tables.h"
 
 namespace vt {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "text_organiser.h"
+#include "reporter/text_organiser.h"
 
 namespace vt {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "recommendations.h"
-#include "supplement_tables.h"
-#include "text_output.h"
+#include "reporter/recommendations.h"
+#include "reporter/supplement_tables.h"
+#include "reporter/text_output.h"
 
 namespace vt {
 namespace {

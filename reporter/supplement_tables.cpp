@@ -1,10 +1,10 @@
-#include "supplement_tables.h"
+#include "reporter/supplement_tables.h"
 
-#include "data_store.h"
-#include "dos_error.h"
-#include "number_form.h"
-#include "page_footer.h"
-#include "run.h"
+#include "common/data_store.h"
+#include "common/dos_error.h"
+#include "common/number_form.h"
+#include "common/run.h"
+#include "reporter/page_footer.h"
 
 namespace vt {
 

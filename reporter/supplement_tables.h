@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "allowances.h"
+#include "allowances/allowances.h"
 
 namespace vt {
 

@@ -1,4 +1,4 @@
-#include "text_organiser.h"
+#include "reporter/text_organiser.h"
 
 #include <algorithm>
 

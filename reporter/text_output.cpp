@@ -1,9 +1,9 @@
-#include "text_output.h"
+#include "reporter/text_output.h"
 
 #include <string>
 
-#include "page_footer.h"
-#include "run.h"
+#include "common/run.h"
+#include "reporter/page_footer.h"
 
 namespace vt {
 

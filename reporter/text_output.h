@@ -2,7 +2,7 @@
 // its heading block, margin, page breaks and numbered footers.
 #pragma once
 
-#include "text_organiser.h"
+#include "reporter/text_organiser.h"
 
 namespace vt {
 

@@ -1,5 +1,5 @@
-#include "run.h"
-#include "symptom1.h"
+#include "common/run.h"
+#include "symptom1/symptom1.h"
 
 // The error handler is installed only after the colour set-up, so the body starts without it.
 int main() {

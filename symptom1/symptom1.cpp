@@ -1,14 +1,14 @@
-#include "symptom1.h"
+#include "symptom1/symptom1.h"
 
 #include <cctype>
 #include <string>
 #include <vector>
 
-#include "data_store.h"
-#include "engine.h"
-#include "number_form.h"
-#include "settings.h"
-#include "symptom_questions.h"
+#include "common/data_store.h"
+#include "common/number_form.h"
+#include "common/settings.h"
+#include "questionnaire/engine.h"
+#include "symptom1/symptom_questions.h"
 
 namespace vt::symptom1 {
 

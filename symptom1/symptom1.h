@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "run.h"
+#include "common/run.h"
 
 namespace vt::symptom1 {
 

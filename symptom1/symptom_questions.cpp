@@ -1,4 +1,4 @@
-#include "symptom_questions.h"
+#include "symptom1/symptom_questions.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine.h"
+#include "questionnaire/engine.h"
 
 namespace vt::symptom1 {
 

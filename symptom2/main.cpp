@@ -1,6 +1,6 @@
 // The second symptom program: symptom questions 51 to 88 and the supplement section.
-#include "run.h"
-#include "symptom2.h"
+#include "common/run.h"
+#include "symptom2/symptom2.h"
 
 int main() {
   return vt::runProgram({vt::ErrorHandling::kStandard},

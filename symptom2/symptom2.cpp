@@ -1,13 +1,13 @@
-#include "symptom2.h"
+#include "symptom2/symptom2.h"
 
 #include <string>
 #include <vector>
 
-#include "data_store.h"
-#include "engine.h"
-#include "settings.h"
-#include "supplement.h"
-#include "symptom2_questions.h"
+#include "common/data_store.h"
+#include "common/settings.h"
+#include "questionnaire/engine.h"
+#include "questionnaire/supplement.h"
+#include "symptom2/symptom2_questions.h"
 
 namespace vt::symptom2 {
 

@@ -1,7 +1,7 @@
 // The second symptom program: positions 51 to 100, the supplement section and its files.
 #pragma once
 
-#include "run.h"
+#include "common/run.h"
 
 namespace vt::symptom2 {
 

@@ -1,4 +1,4 @@
-#include "symptom2_questions.h"
+#include "symptom2/symptom2_questions.h"
 
 namespace vt::symptom2 {
 

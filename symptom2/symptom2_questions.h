@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine.h"
+#include "questionnaire/engine.h"
 
 namespace vt::symptom2 {
 

@@ -1,6 +1,6 @@
 // The third symptom program: the remaining supplements, the age and the last questions.
-#include "run.h"
-#include "symptom3.h"
+#include "common/run.h"
+#include "symptom3/symptom3.h"
 
 int main() {
   return vt::runProgram({vt::ErrorHandling::kStandard},

@@ -1,13 +1,13 @@
-#include "symptom3.h"
+#include "symptom3/symptom3.h"
 
 #include <string>
 #include <vector>
 
-#include "data_store.h"
-#include "engine.h"
-#include "settings.h"
-#include "supplement.h"
-#include "symptom3_questions.h"
+#include "common/data_store.h"
+#include "common/settings.h"
+#include "questionnaire/engine.h"
+#include "questionnaire/supplement.h"
+#include "symptom3/symptom3_questions.h"
 
 namespace vt::symptom3 {
 

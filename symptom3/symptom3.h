@@ -2,7 +2,7 @@
 // closing message and the last answer files.
 #pragma once
 
-#include "run.h"
+#include "common/run.h"
 
 namespace vt::symptom3 {
 

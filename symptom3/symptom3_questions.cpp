@@ -1,6 +1,6 @@
-#include "symptom3_questions.h"
+#include "symptom3/symptom3_questions.h"
 
-#include "supplement.h"
+#include "questionnaire/supplement.h"
 
 namespace vt::symptom3 {
 

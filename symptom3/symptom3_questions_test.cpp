@@ -1,4 +1,4 @@
-#include "symptom3_questions.h"
+#include "symptom3/symptom3_questions.h"
 
 #include <gtest/gtest.h>
 

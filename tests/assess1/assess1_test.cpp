@@ -4,9 +4,9 @@
 
 #include <map>
 
-#include "handoff.h"
-#include "rule_groups.h"
-#include "scenario.h"
+#include "analysis/handoff.h"
+#include "assess1/assess1_groups.h"
+#include "tests/support/scenario.h"
 
 namespace {
 

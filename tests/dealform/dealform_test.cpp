@@ -2,8 +2,8 @@
 // printed page.
 #include <gtest/gtest.h>
 
-#include "form.h"
-#include "scenario.h"
+#include "dealform/form.h"
+#include "tests/support/scenario.h"
 
 namespace {
 

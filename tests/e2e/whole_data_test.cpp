@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "scenario.h"
-#include "whole_test_keys.h"
+#include "tests/support/scenario.h"
+#include "tests/support/whole_test_keys.h"
 
 namespace vt::testing {
 namespace {

@@ -2,8 +2,8 @@
 // runs in order in one installation directory and leaves its files.
 #include <gtest/gtest.h>
 
-#include "scenario.h"
-#include "whole_test_keys.h"
+#include "tests/support/scenario.h"
+#include "tests/support/whole_test_keys.h"
 
 namespace vt::testing {
 namespace {

@@ -1,13 +1,13 @@
 // The documentation viewer through the automation settings: the output choice, the six screen
 // pages, the hard-copy question and the printed pages.
-#include "guide.h"
+#include "guide/guide.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "document.h"
-#include "scenario.h"
+#include "guide/document.h"
+#include "tests/support/scenario.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // E, F and G files, continued intakes and the failures that end a run.
 #include <gtest/gtest.h>
 
-#include "scenario.h"
+#include "tests/support/scenario.h"
 
 namespace {
 

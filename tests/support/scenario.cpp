@@ -1,4 +1,4 @@
-#include "scenario.h"
+#include "tests/support/scenario.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -2,8 +2,8 @@
 // every way through the supplement section and the files of its closing.
 #include <gtest/gtest.h>
 
-#include "scenario.h"
-#include "symptom_keys.h"
+#include "tests/support/scenario.h"
+#include "tests/support/symptom_keys.h"
 
 namespace {
 

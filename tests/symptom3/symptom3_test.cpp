@@ -3,8 +3,8 @@
 // questions by sex, the closing message by choice and the files of a complete symptom test.
 #include <gtest/gtest.h>
 
-#include "scenario.h"
-#include "symptom_keys.h"
+#include "tests/support/scenario.h"
+#include "tests/support/symptom_keys.h"
 
 namespace {
 

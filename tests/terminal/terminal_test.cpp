@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "tmux.h"
-#include "whole_test_keys.h"
+#include "tests/support/tmux.h"
+#include "tests/support/whole_test_keys.h"
 
 namespace fs = std::filesystem;
 

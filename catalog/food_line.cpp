@@ -1,4 +1,4 @@
-#include "food_line.h"
+#include "catalog/food_line.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "supplement.h"
+#include "questionnaire/supplement.h"
 
 #include <cctype>
 
-#include "dos_error.h"
-#include "number_form.h"
+#include "common/dos_error.h"
+#include "common/number_form.h"
 
 namespace vt {
 

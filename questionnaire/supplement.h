@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine.h"
+#include "questionnaire/engine.h"
 
 namespace vt {
 

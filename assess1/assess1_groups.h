@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis.h"
+#include "analysis/analysis.h"
 
 namespace vt::assess1 {
 

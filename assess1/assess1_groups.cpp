@@ -1,8 +1,8 @@
-#include "rule_groups.h"
+#include "assess1/assess1_groups.h"
 
 #include <array>
 
-#include "number_form.h"
+#include "common/number_form.h"
 
 namespace vt::assess1 {
 

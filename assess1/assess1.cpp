@@ -1,9 +1,9 @@
-#include "program.h"
+#include "assess1/assess1.h"
 
-#include "analysis.h"
-#include "data_store.h"
-#include "handoff.h"
-#include "rule_groups.h"
+#include "analysis/analysis.h"
+#include "analysis/handoff.h"
+#include "assess1/assess1_groups.h"
+#include "common/data_store.h"
 
 namespace vt::assess1 {
 

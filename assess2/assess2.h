@@ -2,8 +2,8 @@
 // runs its five rule groups and writes the hand-off files for the report program.
 #pragma once
 
-#include "analysis.h"
-#include "run.h"
+#include "analysis/analysis.h"
+#include "common/run.h"
 
 namespace vt::assess2 {
 

@@ -1,8 +1,8 @@
-#include "supplement.h"
+#include "questionnaire/supplement.h"
 
 #include <gtest/gtest.h>
 
-#include "dos_error.h"
+#include "common/dos_error.h"
 
 namespace vt {
 namespace {

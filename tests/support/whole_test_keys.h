@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "symptom_keys.h"
+#include "tests/support/symptom_keys.h"
 
 namespace vt::testing {
 

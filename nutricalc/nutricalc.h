@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "nutrient_calc.h"
-#include "run.h"
+#include "common/run.h"
+#include "nutricalc/nutrient_calc.h"
 
 namespace vt::nutricalc {
 

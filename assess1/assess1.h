@@ -2,8 +2,8 @@
 // loading of the answers, the six rule groups and the hand-off files.
 #pragma once
 
-#include "run.h"
-#include "settings.h"
+#include "common/run.h"
+#include "common/settings.h"
 
 namespace vt::assess1 {
 

@@ -1,6 +1,6 @@
-#include "catalog.h"
+#include "catalog/catalog.h"
 
-#include "food_line.h"
+#include "catalog/food_line.h"
 
 namespace vt::catalog {
 

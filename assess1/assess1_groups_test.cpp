@@ -1,4 +1,4 @@
-#include "rule_groups.h"
+#include "assess1/assess1_groups.h"
 
 #include <gtest/gtest.h>
 

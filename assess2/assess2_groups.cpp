@@ -1,4 +1,4 @@
-#include "rule_groups.h"
+#include "assess2/assess2_groups.h"
 
 #include <array>
 

@@ -1,14 +1,14 @@
-#include "program.h"
+#include "assess2/assess2.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "data_store.h"
-#include "dos_error.h"
-#include "handoff.h"
-#include "number_form.h"
-#include "rule_groups.h"
-#include "settings.h"
+#include "analysis/handoff.h"
+#include "assess2/assess2_groups.h"
+#include "common/data_store.h"
+#include "common/dos_error.h"
+#include "common/number_form.h"
+#include "common/settings.h"
 
 namespace vt::assess2 {
 

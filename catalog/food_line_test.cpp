@@ -1,8 +1,8 @@
-#include "food_line.h"
+#include "catalog/food_line.h"
 
 #include <gtest/gtest.h>
 
-#include "catalog.h"
+#include "catalog/catalog.h"
 
 namespace {
 
