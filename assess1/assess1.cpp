@@ -16,7 +16,7 @@ void runAssess1(Run& run) {
   analysis::Report report;
   analysis::SupplementTable table;
   // A number that cannot name a file is as unusable as one of the wrong length.
-  if (idNumber.size() != 9 || !idNumberNamesFile(idNumber)) {
+  if (!idNumberUsable(idNumber)) {
     run.printLine(
         "The social security number retrieved from disk is incorrect.  Data analysis is aborted.");
   } else {

@@ -73,7 +73,7 @@ void assess2Program(Run& run) {
 
   std::vector<std::string> ssn = run.readLines("TEMPSTOR\\ssn");
   const std::string idNumber = ssn.empty() ? "" : ssn[0];
-  if (idNumber.size() != 9 || !idNumberNamesFile(idNumber)) {
+  if (!idNumberUsable(idNumber)) {
     run.printLine(
         "The social security number retrieved from disk is incorrect.  Data analysis is "
         "aborted.");

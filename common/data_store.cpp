@@ -5,21 +5,6 @@
 
 namespace vt {
 
-bool idNumberNamesFile(const std::string& idNumber) {
-  for (char ch : idNumber) {
-    unsigned char u = static_cast<unsigned char>(ch);
-    if (u < 32 || u == 127 || ch == '\\' || ch == '/' || ch == ':') return false;
-  }
-  return true;
-}
-
-std::string testStem(const std::string& idNumber) {
-  if (!idNumberNamesFile(idNumber)) throw DosError(kErrBadFileName, idNumber);
-  std::string stem = idNumber.substr(0, 8) + ".";
-  if (idNumber.size() >= 9) stem += idNumber[8];
-  return stem;
-}
-
 std::string scratchPath(const std::string& prefix, const std::string& name,
                         const std::string& dir) {
   return prefix + dir + "\\" + name;

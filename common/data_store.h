@@ -4,17 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "common/id_number.h"
 #include "common/run.h"
 
 namespace vt {
 
 inline constexpr int kAnswerPositions = 135;
-
-// Characters 1 to 8 of the identification number, a full stop, character 9. Throws
-// DosError 52 when the number holds a path separator, a colon or a control character.
-std::string testStem(const std::string& idNumber);
-// True when the identification number can name files (no separator, colon, control char).
-bool idNumberNamesFile(const std::string& idNumber);
 
 // prefix + "TEMPSTOR\" + name, keeping the case of `dir` as written at the call site.
 std::string scratchPath(const std::string& prefix, const std::string& name,

@@ -251,16 +251,9 @@ TEST(RunSettings, FromTheEnvironment) {
   for (const char* n : names) ::unsetenv(n);
 }
 
-TEST(DataStore, TestStemAndPaths) {
-  EXPECT_EQ(testStem("123456789"), "12345678.9");
-  EXPECT_EQ(testStem("S12345678"), "S1234567.8");
-  EXPECT_EQ(testStem(""), ".");
+TEST(DataStore, AnswerPaths) {
   EXPECT_EQ(answerPath("B:", testStem("S12345678"), "A1"), "B:VANTDATA\\S1234567.8A1");
   EXPECT_EQ(answerPath("B:", "12345678.9", "A1").size(), 23u);
-  for (const char* bad : {"12\\456789", "12/456789", "1:3456789", "1234\t6789"}) {
-    EXPECT_FALSE(idNumberNamesFile(bad));
-    EXPECT_THROW(testStem(bad), DosError);
-  }
 }
 
 TEST(Settings, XdiskPositions) {

@@ -196,7 +196,7 @@ std::string Driver::askIdNumber(const std::string& question) {
     run_.locate(10, 5);
     std::string id = run_.readPrompted("Identification number");
     if (id.empty()) return "";
-    if (id.size() == 9 && idNumberNamesFile(id) && id.find(' ') == std::string::npos) return id;
+    if (idNumberAcceptable(id)) return id;
     run_.cls();
     run_.locate(12, 5);
     run_.printLine("An identification number has nine characters without spaces or punctuation.");

@@ -113,30 +113,7 @@ std::string field(const std::string& text) {
   return text.size() >= 12 ? text : std::string(12 - text.size(), ' ') + text;
 }
 
-bool isDigit(char ch) {
-  return ch >= '0' && ch <= '9';
-}
-
 }  // namespace
-
-bool idNumberPossible(const std::string& idNumber) {
-  if (!idNumberNamesFile(idNumber)) return false;
-  // The set-up screen invites "S" and eight digits from those who keep their number private;
-  // it stores the letter as typed, and every other program takes "s" too.
-  if (idNumber.size() == 9 && (idNumber[0] == 'S' || idNumber[0] == 's')) {
-    bool digits = true;
-    for (size_t i = 1; i < 9; ++i) digits = digits && isDigit(idNumber[i]);
-    if (digits) return true;
-  }
-  double value = leadingNumber(idNumber);
-  return value >= 1 && value <= 999999999;
-}
-
-std::string nutritabStem(const std::string& idNumber) {
-  std::string stem = idNumber.substr(0, 8) + ".";
-  if (!idNumber.empty()) stem += idNumber.back();
-  return stem;
-}
 
 float roundAmount(float value) {
   return std::round(value);

@@ -15,13 +15,6 @@ inline constexpr int kComponents = 26;
 // meanIntake 1 to 26 (index 0 unused), as read from the L file.
 using MeanIntake = std::array<float, kComponents + 1>;
 
-// True when the identification number names a test: a number from 1 to 999999999 at its start,
-// or "S" followed by eight digits, and nothing in it that cannot stand in a file name.
-bool idNumberPossible(const std::string& idNumber);
-
-// Characters 1 to 8 of the identification number, a full stop and its last character.
-std::string nutritabStem(const std::string& idNumber);
-
 // Half away from zero.
 float roundAmount(float value);
 

@@ -5,26 +5,6 @@
 namespace vt::nutritab {
 namespace {
 
-TEST(NutritabIdNumber, PossibleNumbers) {
-  struct Case {
-    const char* id;
-    bool possible;
-  } cases[] = {
-      {"123456789", true},   {"000000001", true},  {"999999999", true},   {"S12345678", true},
-      {"s12345678", true},   {"1", true},          {"1000000000", false}, {"000000000", false},
-      {"", false},           {"S1234567", false},  {"S1234567X", false},  {"X12345678", false},
-      {"-12345678", false},  {"12345678/", false}, {"1234\\5678", false}, {"1234:5678", false},
-      {"S123456789", false}, {"S1234 678", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(idNumberPossible(c.id), c.possible) << c.id;
-}
-
-TEST(NutritabIdNumber, StemTakesTheLastCharacter) {
-  EXPECT_EQ(nutritabStem("123456789"), "12345678.9");
-  EXPECT_EQ(nutritabStem("S12345678"), "S1234567.8");
-  EXPECT_EQ(nutritabStem("1234567890"), "12345678.0");
-}
-
 TEST(NutritabRounding, HalfAwayFromZeroOfAnySize) {
   const std::pair<float, float> cases[] = {
       {1.4f, 1},      {1.5f, 2}, {2.5f, 3},         {-1.5f, -2},         {-2.5f, -3},

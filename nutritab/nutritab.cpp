@@ -139,7 +139,7 @@ void runNutritab(Run& run) {
     run.printLine("The social security number retrieved is impossible.  The program is aborted.");
     return;
   }
-  const std::string stem = nutritabStem(idNumber);
+  const std::string stem = testStem(idNumber, StemEnd::kLastCharacter);
 
   for (int i = 0; i < 3; ++i) run.printLine();
   run.printLine("VANTIRO (TM) nutrition questionnaire and analysis suite");

@@ -65,9 +65,4 @@ std::string askExactAmount(QuestionEngine& engine, const std::string& prompt) {
   return engine.currentAnswer();
 }
 
-std::string answerStem(const std::string& idNumber) {
-  if (!idNumberNamesFile(idNumber)) throw DosError(kErrBadFileName, idNumber);
-  return idNumber.substr(0, 8) + "." + (idNumber.size() > 8 ? idNumber.substr(8) : "");
-}
-
 }  // namespace vt

@@ -36,9 +36,4 @@ inline constexpr const char* kExactLine7 =
 // check. Returns the answer as typed (after folding); the caller stores what it makes of it.
 std::string askExactAmount(QuestionEngine& engine, const std::string& prompt);
 
-// The answer-file stem from the identification number of TEMPSTOR\SSN: characters 1 to 8, a
-// full stop and the characters from 9 on. Throws DosError 52 for a number that cannot name a
-// file.
-std::string answerStem(const std::string& idNumber);
-
 }  // namespace vt

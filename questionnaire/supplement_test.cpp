@@ -47,13 +47,5 @@ TEST(SupplementMode, FollowsTheNumericValueOfTheAnswer) {
   EXPECT_EQ(supplementMode("2 please"), "0");
 }
 
-TEST(AnswerStem, KeepsTheCharactersFromNineOn) {
-  EXPECT_EQ(answerStem("123456789"), "12345678.9");
-  EXPECT_EQ(answerStem("S12345678"), "S1234567.8");
-  EXPECT_EQ(answerStem(""), ".");
-  EXPECT_EQ(answerStem("1234567890"), "12345678.90");
-  EXPECT_THROW(answerStem("..\\x"), DosError);
-}
-
 }  // namespace
 }  // namespace vt

@@ -267,17 +267,6 @@ void symptomQuestionnaire(Run& run, TestSetUp& test) {
 
 }  // namespace
 
-bool idNumberAcceptable(const std::string& idNumber) {
-  if (idNumber.size() != 9) return false;
-  for (char ch : idNumber) {
-    const auto u = static_cast<unsigned char>(ch);
-    if (u < 32 || u == 127 || ch == ' ') return false;
-    for (char bad : std::string("\\/:*?\"<>|"))
-      if (ch == bad) return false;
-  }
-  return true;
-}
-
 std::string acceptedChoice(const std::string& typed) {
   const double value = leadingNumber(typed);
   if (value == 1) return "1";

@@ -14,9 +14,6 @@ inline constexpr const char* kMakerContact = "Made by the VANTIRO developers";
 inline constexpr const char* kUserIdentifier = "1";
 inline constexpr const char* kVersionText = "1.6";
 
-// True when a typed identification number can stand as nine characters of a file name.
-bool idNumberAcceptable(const std::string& idNumber);
-
 // The questionnaire choice a typed text stands for ("1", "2" or "3"), or "" when refused.
 std::string acceptedChoice(const std::string& typed);
 

@@ -82,7 +82,7 @@ void runSymptom2(Run& run) {
   run.readValue(scratchPath(scratchPrefix, "xname", "tempstor"));
   run.readValue(scratchPath(scratchPrefix, "sex", "tempstor"));
   // A number that cannot name the answer files fails now, before any answer is given.
-  run.guard([&] { answerStem(idNumber); });
+  run.guard([&] { testStem(idNumber, StemEnd::kFromNinthOn); });
 
   AnswerLists lists;
   QuestionEngine engine(run, lists, Variant::kQuestionnaire, kFirstPosition - 1);
@@ -100,7 +100,7 @@ void runSymptom2(Run& run) {
 
   showDiskPrompt(run, xdisk, prompts::kBeforeAnswerFiles);
   const std::string prefix = xdisk.dataPrefix();
-  const std::string stem = answerStem(idNumber);
+  const std::string stem = testStem(idNumber, StemEnd::kFromNinthOn);
   // A5 falls between the lists and the closing record.
   writeAnswerLists(run, prefix, stem, '2', lists, kFirstPosition, kLastPosition);
   run.writeValue(answerPath(prefix, stem, "A5"), supplements.mode);

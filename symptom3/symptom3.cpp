@@ -66,7 +66,7 @@ void runSymptom3(Run& run) {
   run.readValue(scratchPath(scratchPrefix, "xname", "tempstor"));
   const std::string sex = run.readValue(scratchPath(scratchPrefix, "sex", "tempstor"));
   // A number that cannot name the answer files fails now, before any answer is given.
-  run.guard([&] { answerStem(idNumber); });
+  run.guard([&] { testStem(idNumber, StemEnd::kFromNinthOn); });
   std::vector<std::string> exactAmounts;
   if (mode == kModeExact) exactAmounts = earlierExactAmounts(run, scratchPrefix);
 
@@ -94,7 +94,7 @@ void runSymptom3(Run& run) {
 
   showDiskPrompt(run, xdisk, prompts::kBeforeAnswerFiles);
   const std::string prefix = xdisk.dataPrefix();
-  const std::string stem = answerStem(idNumber);
+  const std::string stem = testStem(idNumber, StemEnd::kFromNinthOn);
   // A4 falls between the lists and the closing record.
   writeAnswerLists(run, prefix, stem, '3', lists, kFirstPosition, kLastPosition);
   if (mode == kModeExact) {
