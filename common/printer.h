@@ -15,8 +15,6 @@ class Printer {
   Printer& operator=(const Printer&) = delete;
   // Appends text and CR LF; throws DosError 25 when the printer cannot take it.
   void line(const std::string& text);
-  // Form feed: character 12 followed by CR LF.
-  void formFeed() { line("\f"); }
 
  private:
   void open();

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "common/data_store.h"
+#include "common/printer_page.h"
 #include "common/settings.h"
 
 namespace fs = std::filesystem;
@@ -172,6 +173,22 @@ TEST_F(RunTest, PrinterLinesAndFormFeed) {
   run->printerLine("PAGE 1");
   run->printerFormFeed();
   EXPECT_EQ(slurp("printer.txt"), "PAGE 1\r\n\f\r\n");
+}
+
+// A page filled to its length, then the numbered footer; the next page counts from its top.
+TEST_F(RunTest, PrinterPageFillsToItsLengthBeforeTheFooter) {
+  auto run = make("", ErrorHandling::kNone);
+  PrinterPage page(*run);
+  int pageNumber = 4;
+  page.lines({"A", "B"});
+  page.fillTo(4);
+  page.numberedFooter(pageNumber);
+  page.line("C");
+  page.fillTo(1);
+  EXPECT_EQ(pageNumber, 5);
+  EXPECT_EQ(page.used(), 1);
+  EXPECT_EQ(slurp("printer.txt"),
+            "A\r\nB\r\n\r\n\r\n\r\n\r\n" + std::string(35, ' ') + " 5\r\n\f\r\nC\r\n");
 }
 
 // Out of paper on the first line: the message, a key, and the line printed once.
