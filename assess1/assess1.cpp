@@ -4,6 +4,7 @@
 #include "analysis/handoff.h"
 #include "assess1/assess1_groups.h"
 #include "common/data_store.h"
+#include "common/settings.h"
 
 namespace vt::assess1 {
 
@@ -31,14 +32,14 @@ void runAssess1(Run& run) {
     run.printLine("Please be patient.  The analysis takes a few seconds to a few minutes,");
     run.printLine("depending on your computer's speed.");
 
-    showDiskPrompt(run, xdisk, kDataDiskPrompt);
+    showDiskPrompt(run, xdisk, dataDiskPrompt(5));
     const analysis::Answers answers =
         analysis::loadAnswers(run, xdisk.dataPrefix(), testStem(idNumber));
     report = analyse(answers, table);
   }
 
-  showDiskPrompt(run, xdisk,
-                 xdisk.oneDrive() ? kProgramDiskPromptOneDrive : kProgramDiskPromptTwoDrives);
+  // The program-disk prompt stands lower on a one-drive installation than on a two-drive one.
+  showDiskPrompt(run, xdisk, programDiskPrompt(xdisk.oneDrive() ? 8 : 5));
   analysis::writeHandOff(run, xdisk.programPrefix(), analysis::kCountFileAssess1, report, table);
 }
 

@@ -17,15 +17,9 @@ namespace {
 using analysis::handOffPath;
 using analysis::Report;
 
-constexpr DiskPromptSite kProgramDiskOneDrive{8, "Place your program 1 disk in drive ", nullptr, 4,
-                                              "Press any key to continue."};
-constexpr DiskPromptSite kProgramDiskTwoDrives{
-    5, nullptr, "Please assure that your program 1 disk is in drive ", 4,
-    "Press any key to continue."};
-
-void programDiskPrompt(Run& run, const Xdisk& xdisk) {
-  showDiskPrompt(run, xdisk, kProgramDiskOneDrive);
-  showDiskPrompt(run, xdisk, kProgramDiskTwoDrives);
+// The program-disk prompt stands lower on a one-drive installation than on a two-drive one.
+void showProgramDiskPrompt(Run& run, const Xdisk& xdisk) {
+  showDiskPrompt(run, xdisk, programDiskPrompt(xdisk.oneDrive() ? 8 : 5));
 }
 
 // What the first analysis left: its report lines and the amounts.
@@ -81,15 +75,15 @@ void assess2Program(Run& run) {
   }
   const std::string prefix = xdisk.programPrefix();
 
-  programDiskPrompt(run, xdisk);
+  showProgramDiskPrompt(run, xdisk);
   HandOff handOff = readHandOff(run, prefix);
 
-  showDiskPrompt(run, xdisk, prompts::kBeforeAnswerFiles);
+  showDiskPrompt(run, xdisk, dataDiskPrompt(5));
   const Answers answers = analysis::loadAnswers(run, xdisk.dataPrefix(), testStem(idNumber));
 
   runRuleGroups(answers, handOff.report, handOff.table);
 
-  programDiskPrompt(run, xdisk);
+  showProgramDiskPrompt(run, xdisk);
   analysis::writeHandOff(run, prefix, analysis::kCountFileAssess2, handOff.report, handOff.table);
   run.writeValue(handOffPath(prefix, "menopaus"), answers.text(26));
   run.writeValue(handOffPath(prefix, "estrogen"), answers.text(134));

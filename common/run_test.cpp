@@ -285,14 +285,16 @@ TEST(Settings, XdiskPositions) {
 
 TEST_F(RunTest, DiskPromptsByInstallationKind) {
   auto run = make("kk", ErrorHandling::kNone);
-  showDiskPrompt(*run, Xdisk{"F 1AB"}, prompts::kBeforeAnswerFiles);
+  showDiskPrompt(*run, Xdisk{"F 1AB"}, dataDiskPrompt(5));
   EXPECT_EQ(run->screen().rowText(5), "    Place your data disk in drive B.");
   EXPECT_EQ(run->screen().rowText(6), "    Press any key to continue.");
-  showDiskPrompt(*run, Xdisk{"F 2AB"}, prompts::kSymptom1Scratch);  // no assure text: nothing
+  showDiskPrompt(*run, Xdisk{"F 2AB"},
+                 DiskPromptSite{12, "Place program disk 1 in drive ", nullptr, 5,
+                                "Press any key to return."});  // no assure text: nothing
   EXPECT_EQ(run->screen().rowText(5), "    Place your data disk in drive B.");
-  showDiskPrompt(*run, Xdisk{"F 2AB"}, prompts::kAfterAnswerFiles);
+  showDiskPrompt(*run, Xdisk{"F 2AB"}, programDiskPrompt(8));
   EXPECT_EQ(run->screen().rowText(8), "    Please assure that your program 1 disk is in drive A.");
-  showDiskPrompt(*run, Xdisk{"H 1CC"}, prompts::kAfterAnswerFiles);  // no key taken
+  showDiskPrompt(*run, Xdisk{"H 1CC"}, programDiskPrompt(8));  // no key taken
 }
 
 }  // namespace

@@ -42,30 +42,15 @@ struct DiskPromptSite {
 // drive letter and "." at row r column 5, the key text at row r + 1 column 5, a key.
 void showDiskPrompt(Run& run, const Xdisk& xdisk, const DiskPromptSite& site);
 
-// The call sites of the symptom programs.
-namespace prompts {
-inline constexpr DiskPromptSite kSymptom1Scratch{12, "Place program disk 1 in drive ", nullptr, 5,
-                                                 "Press any key to return."};
-inline constexpr DiskPromptSite kSymptom1Choice{5, "Place your data disk in drive ",
-                                                "Please assure that your data disk is in drive ", 5,
-                                                "Press any key to continue."};
-inline constexpr DiskPromptSite kSymptom1FoodOnly{8, "Place your data disk in drive ",
-                                                  "Please assure that your data disk is in drive ",
-                                                  5, "Press any key to continue."};
-inline constexpr DiskPromptSite kBeforeAnswerFiles{5, "Place your data disk in drive ",
-                                                   "Please assure that your data disk is in drive ",
-                                                   5, "Press any key to continue."};
-inline constexpr DiskPromptSite kAfterAnswerFiles{
-    8, "Place your program 1 disk in drive ", "Please assure that your program 1 disk is in drive ",
-    4, "Press any key to continue."};
-inline constexpr DiskPromptSite kSymptom2AfterAnswerFiles{
-    5, "Place your program 1 disk in drive ", "Please assure that your program 1 disk is in drive ",
-    4, "Press any key to continue."};
-inline constexpr DiskPromptSite kSymptom2Scratch{12, "Place program disk 1 in drive ", nullptr, 5,
-                                                 "Press any key to resume."};
-inline constexpr DiskPromptSite kSymptom3Scratch{
-    5, "Place program 1 disk in drive ", "Please assure that your program 1 disk is in drive ", 5,
-    "Press any key to continue."};
-}  // namespace prompts
+// The two prompts that most call sites show, at the row each site gives: the data disk (drive of
+// position 5) and the program 1 disk (drive of position 4).
+constexpr DiskPromptSite dataDiskPrompt(int row) {
+  return {row, "Place your data disk in drive ", "Please assure that your data disk is in drive ",
+          5, "Press any key to continue."};
+}
+constexpr DiskPromptSite programDiskPrompt(int row) {
+  return {row, "Place your program 1 disk in drive ",
+          "Please assure that your program 1 disk is in drive ", 4, "Press any key to continue."};
+}
 
 }  // namespace vt

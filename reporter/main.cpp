@@ -21,9 +21,7 @@ using vt::DiskPromptSite;
 constexpr DiskPromptSite kProgramDisk{8, "Replace your PROGRAM 1 disk in drive ",
                                       "Please assure that your PROGRAM 1 disk is in drive ", 4,
                                       "Press any key to continue."};
-constexpr DiskPromptSite kDataDisk{8, "Place your data disk in drive ",
-                                   "Please assure that your data disk is in drive ", 5,
-                                   "Press any key to continue."};
+constexpr DiskPromptSite kDataDisk = vt::dataDiskPrompt(8);
 constexpr DiskPromptSite kSaveDisk{8, "Replace your data disk in drive ",
                                    "Please assure that your data disk is in drive ", 5,
                                    "Press any key to continue."};

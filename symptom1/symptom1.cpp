@@ -14,6 +14,10 @@ namespace vt::symptom1 {
 
 namespace {
 
+// Before the scratch files; a two-drive installation shows nothing here.
+constexpr DiskPromptSite kScratchPrompt{12, "Place program disk 1 in drive ", nullptr, 5,
+                                        "Press any key to return."};
+
 constexpr int kLastPosition = 50;
 
 // Values held for the whole run.
@@ -176,7 +180,7 @@ std::string askChoice(Run& run) {
 
 void writeChoiceRecord(Run& run, const TestSetUp& test) {
   const std::string stem = testStem(test.idNumber);
-  showDiskPrompt(run, test.xdisk, prompts::kSymptom1Choice);
+  showDiskPrompt(run, test.xdisk, dataDiskPrompt(5));
   run.writeValue(answerPath(test.xdisk.dataPrefix(), stem, "CH", "vantdata"), test.choice);
 }
 
@@ -184,7 +188,7 @@ void writeScratchFiles(Run& run, const TestSetUp& test) {
   std::string prefix;
   if (test.xdiskRead && test.xdisk.floppy()) {
     prefix = test.xdisk.dataPrefix();
-    showDiskPrompt(run, test.xdisk, prompts::kSymptom1Scratch);
+    showDiskPrompt(run, test.xdisk, kScratchPrompt);
   }
   run.writeValue(scratchPath(prefix, "SSN"), test.idNumber);
   run.writeValue(scratchPath(prefix, "CHOICE"), test.choice);
@@ -242,7 +246,7 @@ void foodOnlyFacts(Run& run, const TestSetUp& test) {
   run.writeValue("tempstor\\estrogen", estrogen);
 
   const std::string stem = testStem(test.idNumber);
-  showDiskPrompt(run, test.xdisk, prompts::kSymptom1FoodOnly);
+  showDiskPrompt(run, test.xdisk, dataDiskPrompt(8));
   run.writeLines(answerPath("", stem, "FQ", "vantdata"),
                  {test.name, test.sex, pregnant, nursing, age, menopause, estrogen});
 }
@@ -254,12 +258,12 @@ void symptomQuestionnaire(Run& run, TestSetUp& test) {
   run.cls();
   const float questionTimer = Run::elapsed(startReading, run.clock());
 
-  showDiskPrompt(run, test.xdisk, prompts::kBeforeAnswerFiles);
+  showDiskPrompt(run, test.xdisk, dataDiskPrompt(5));
   const std::string stem = testStem(test.idNumber);
   ClosingRecord record{questionTimer, kUserIdentifier, kMakerContact, kVersionText, run.date()};
   writeAnswerFiles(run, test.xdisk.dataPrefix(), stem, '1', test.lists, 1, kLastPosition, record);
 
-  showDiskPrompt(run, test.xdisk, prompts::kAfterAnswerFiles);
+  showDiskPrompt(run, test.xdisk, programDiskPrompt(8));
   const std::string prefix = test.xdisk.programPrefix();
   run.writeValue(scratchPath(prefix, "pregnant", "tempstor"), test.lists.answers[40]);
   run.writeValue(scratchPath(prefix, "sex", "tempstor"), test.lists.answers[3]);

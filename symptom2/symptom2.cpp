@@ -13,6 +13,10 @@ namespace vt::symptom2 {
 
 namespace {
 
+// Before the scratch files are read; a two-drive installation shows nothing here.
+constexpr DiskPromptSite kScratchPrompt{12, "Place program disk 1 in drive ", nullptr, 5,
+                                        "Press any key to resume."};
+
 constexpr int kFirstPosition = 51;
 constexpr int kLastPosition = 100;
 
@@ -76,7 +80,7 @@ void runSymptom2(Run& run) {
 
   std::string scratchPrefix;
   if (xdisk.at(1) == 'F' || xdisk.at(1) == 'H') scratchPrefix = xdisk.dataPrefix();
-  showDiskPrompt(run, xdisk, prompts::kSymptom2Scratch);
+  showDiskPrompt(run, xdisk, kScratchPrompt);
   const std::string idNumber = run.readValue(scratchPath(scratchPrefix, "SSN", "TEMPSTOR"));
   run.readValue(scratchPath(scratchPrefix, "CHOICE", "TEMPSTOR"));
   run.readValue(scratchPath(scratchPrefix, "xname", "tempstor"));
@@ -98,7 +102,7 @@ void runSymptom2(Run& run) {
   if (supplements.mode == kModeExact)
     run.writeLines(scratchPath(scratchPrefix, "suplemnt", "tempstor"), supplements.exact);
 
-  showDiskPrompt(run, xdisk, prompts::kBeforeAnswerFiles);
+  showDiskPrompt(run, xdisk, dataDiskPrompt(5));
   const std::string prefix = xdisk.dataPrefix();
   const std::string stem = testStem(idNumber, StemEnd::kFromNinthOn);
   // A5 falls between the lists and the closing record.
@@ -106,7 +110,7 @@ void runSymptom2(Run& run) {
   run.writeValue(answerPath(prefix, stem, "A5"), supplements.mode);
   run.writeLines(answerPath(prefix, stem, "D2"), record.lines());
 
-  showDiskPrompt(run, xdisk, prompts::kSymptom2AfterAnswerFiles);
+  showDiskPrompt(run, xdisk, programDiskPrompt(5));
 }
 
 }  // namespace vt::symptom2

@@ -13,6 +13,12 @@ namespace vt::symptom3 {
 
 namespace {
 
+// Before the scratch files are read (the drive letter is the data drive's, as the prompt always had
+// it).
+constexpr DiskPromptSite kScratchPrompt{5, "Place program 1 disk in drive ",
+                                        "Please assure that your program 1 disk is in drive ", 5,
+                                        "Press any key to continue."};
+
 constexpr int kFirstPosition = 101;
 constexpr int kLastPosition = 135;
 constexpr int kNursingPosition = 135;
@@ -58,7 +64,7 @@ void runSymptom3(Run& run) {
   colourSetUp(run, 7, 9);
   const Xdisk xdisk = readXdisk(run);
 
-  showDiskPrompt(run, xdisk, prompts::kSymptom3Scratch);
+  showDiskPrompt(run, xdisk, kScratchPrompt);
   const std::string scratchPrefix = xdisk.dataPrefix();
   const std::string mode = run.readValue(scratchPath(scratchPrefix, "indicatr", "tempstor"));
   const std::string choice = run.readValue(scratchPath(scratchPrefix, "choice", "tempstor"));
@@ -92,7 +98,7 @@ void runSymptom3(Run& run) {
   }
   record.date = run.date();
 
-  showDiskPrompt(run, xdisk, prompts::kBeforeAnswerFiles);
+  showDiskPrompt(run, xdisk, dataDiskPrompt(5));
   const std::string prefix = xdisk.dataPrefix();
   const std::string stem = testStem(idNumber, StemEnd::kFromNinthOn);
   // A4 falls between the lists and the closing record.
@@ -103,7 +109,7 @@ void runSymptom3(Run& run) {
   }
   run.writeLines(answerPath(prefix, stem, "D3"), record.lines());
 
-  showDiskPrompt(run, xdisk, prompts::kAfterAnswerFiles);
+  showDiskPrompt(run, xdisk, programDiskPrompt(8));
   run.writeValue(scratchPath(xdisk.programPrefix(), "age", "tempstor"),
                  lists.answers[kAgePosition]);
   run.writeValue(scratchPath(xdisk.programPrefix(), "nursing", "tempstor"),
