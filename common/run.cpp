@@ -70,6 +70,7 @@ RunSettings RunSettings::fromEnvironment() {
   }
   if (auto v = env("VANTIRO_CODEWORD"); v && !v->empty()) s.codeWord = *v;
   if (auto v = env("VANTIRO_FAULT")) s.faults = *v;
+  if (auto v = env("VANTIRO_NESTED")) s.nested = !v->empty();
   return s;
 }
 
@@ -77,7 +78,7 @@ Run::Run(RunSettings settings, ErrorHandling handling, std::unique_ptr<Keyboard>
          bool useTerminal)
     : settings_(std::move(settings)),
       handling_(handling),
-      terminal_(useTerminal ? std::make_unique<Terminal>() : nullptr),
+      terminal_(useTerminal ? std::make_unique<Terminal>(settings_.nested) : nullptr),
       keyboard_(keyboard ? std::move(keyboard) : keyboardFor(settings_, terminal_.get())),
       faults_(settings_.faults),
       fs_(workingDirectory(), settings_.drives, &faults_),

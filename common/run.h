@@ -38,6 +38,7 @@ struct RunSettings {
   std::map<char, std::string> drives;    // VANTIRO_DRIVE_A ... _Z
   std::string codeWord = "kestrovin";    // VANTIRO_CODEWORD
   std::string faults;                    // VANTIRO_FAULT
+  bool nested = false;                   // VANTIRO_NESTED (set by the driver for its programs)
   static RunSettings fromEnvironment();
 };
 

@@ -111,11 +111,10 @@ std::string FrameRenderer::render(const Screen& next) {
   return out;
 }
 
-Terminal::Terminal() {
+Terminal::Terminal(bool nested) {
   if (!::isatty(STDOUT_FILENO)) return;
   active_ = true;
-  const char* nested = std::getenv("VANTIRO_NESTED");
-  g_nested = nested && *nested;
+  g_nested = nested;
   if (::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &g_saved.original) == 0) {
     g_saved.saved = true;
     termios raw = g_saved.original;

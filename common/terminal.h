@@ -29,7 +29,8 @@ class FrameRenderer {
 class Terminal {
  public:
   // Takes over standard output when it is a terminal; otherwise does nothing at all.
-  Terminal();
+  // nested: started by the driver, whose alternate screen this program shares.
+  explicit Terminal(bool nested = false);
   ~Terminal();
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
