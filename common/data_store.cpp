@@ -49,6 +49,12 @@ void writeAnswerFiles(Run& run, const std::string& dataPrefix, const std::string
   run.writeLines(answerPath(dataPrefix, stem, std::string("D") + programDigit), record.lines());
 }
 
+PersonalFacts PersonalFacts::fromLines(const std::vector<std::string>& lines) {
+  return PersonalFacts{valueOf(lines.at(0)), valueOf(lines.at(1)), valueOf(lines.at(2)),
+                       valueOf(lines.at(3)), valueOf(lines.at(4)), valueOf(lines.at(5)),
+                       valueOf(lines.at(6))};
+}
+
 std::string valueOf(const std::string& line) {
   size_t i = line.find_first_not_of(' ');
   return i == std::string::npos ? "" : line.substr(i);

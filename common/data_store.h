@@ -48,6 +48,22 @@ void writeAnswerFiles(Run& run, const std::string& dataPrefix, const std::string
                       char programDigit, const AnswerLists& lists, int first, int last,
                       const ClosingRecord& record);
 
+// The personal facts of a test, in the order of the FQ record of a food-only test (seven lines)
+// and of the personal scratch files xname, sex, pregnant, nursing, age, menopaus and estrogen.
+struct PersonalFacts {
+  std::string name, sex, pregnant, nursing, age, menopause, estrogen;
+  static constexpr size_t kLines = 7;
+  // The TEMPSTOR files of the facts, in the same order.
+  static constexpr const char* kScratchFiles[kLines] = {"xname", "sex",      "pregnant", "nursing",
+                                                        "age",   "menopaus", "estrogen"};
+  std::vector<std::string> lines() const {
+    return {name, sex, pregnant, nursing, age, menopause, estrogen};
+  }
+  // One value from each of the first seven lines (an empty menopause line keeps its place);
+  // the caller makes sure there are seven.
+  static PersonalFacts fromLines(const std::vector<std::string>& lines);
+};
+
 // Value reading rule: a value is its whole line with leading blanks removed.
 std::string valueOf(const std::string& line);
 

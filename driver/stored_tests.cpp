@@ -71,39 +71,31 @@ void restorePersonalData(Run& run, const std::string& idNumber) {
   const std::string stem = testStem(idNumber);
   auto file = [&](const char* suffix) { return answerPath("", stem, suffix); };
   std::string choice = run.fileExists(file("CH")) ? run.readValue(file("CH")) : "";
-  std::string name, sex, pregnant, nursing, age, menopause, estrogen;
+  PersonalFacts facts;
   bool symptomTest =
       run.fileExists(file("A1")) && (choice == "1" || choice == "2" || !run.fileExists(file("FQ")));
   if (symptomTest) {
     std::vector<std::string> a1 = run.readLines(file("A1"));
     std::vector<std::string> a3 =
         run.fileExists(file("A3")) ? run.readLines(file("A3")) : std::vector<std::string>{};
-    name = at(a1, 1);
-    sex = at(a1, 3);
-    pregnant = at(a1, 40);
-    menopause = at(a1, 26);
-    age = at(a3, 112 - 100);
-    estrogen = at(a3, 134 - 100);
-    nursing = at(a3, 135 - 100);
+    facts.name = at(a1, 1);
+    facts.sex = at(a1, 3);
+    facts.pregnant = at(a1, 40);
+    facts.menopause = at(a1, 26);
+    facts.age = at(a3, 112 - 100);
+    facts.estrogen = at(a3, 134 - 100);
+    facts.nursing = at(a3, 135 - 100);
   } else if (run.fileExists(file("FQ"))) {
+    // A short record leaves the facts it lacks empty.
     std::vector<std::string> fq = run.readLines(file("FQ"));
-    name = at(fq, 1);
-    sex = at(fq, 2);
-    pregnant = at(fq, 3);
-    nursing = at(fq, 4);
-    age = at(fq, 5);
-    menopause = at(fq, 6);
-    estrogen = at(fq, 7);
+    fq.resize(std::max(fq.size(), PersonalFacts::kLines));
+    facts = PersonalFacts::fromLines(fq);
   }
   run.writeValue("TEMPSTOR\\SSN", idNumber);
   run.writeValue("TEMPSTOR\\CHOICE", choice);
-  run.writeValue("tempstor\\xname", name);
-  run.writeValue("tempstor\\sex", sex);
-  run.writeValue("tempstor\\pregnant", pregnant);
-  run.writeValue("tempstor\\nursing", nursing);
-  run.writeValue("tempstor\\age", age);
-  run.writeValue("tempstor\\menopaus", menopause);
-  run.writeValue("tempstor\\estrogen", estrogen);
+  const std::vector<std::string> values = facts.lines();
+  for (size_t i = 0; i < PersonalFacts::kLines; ++i)
+    run.writeValue(std::string("tempstor\\") + PersonalFacts::kScratchFiles[i], values[i]);
 }
 
 }  // namespace vt::driver

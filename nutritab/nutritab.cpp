@@ -15,11 +15,6 @@ namespace vt::nutritab {
 
 namespace {
 
-// The person the table is for, from the scratch files or from FQ.
-struct Person {
-  std::string name, sex, pregnant, nursing, ageText, menopause, estrogen;
-};
-
 // All lines of a file that must hold at least `needed` of them; a short file is input past
 // its end, reported by the platform like a missing one.
 std::vector<std::string> readAtLeast(Run& run, const std::string& name, double needed) {
@@ -34,23 +29,22 @@ std::string readItem(Run& run, const std::string& name) {
   return run.readValue(name);
 }
 
-Person readScratchPerson(Run& run) {
-  Person p;
+// The person the table is for, from the scratch files or from FQ.
+PersonalFacts readScratchPerson(Run& run) {
+  PersonalFacts p;
   p.name = readItem(run, "tempstor\\xname");
   p.sex = readItem(run, "tempstor\\sex");
   p.pregnant = readItem(run, "tempstor\\pregnant");
   p.nursing = readItem(run, "tempstor\\nursing");
-  p.ageText = readItem(run, "tempstor\\age");
+  p.age = readItem(run, "tempstor\\age");
   p.menopause = readItem(run, "tempstor\\menopaus");
   p.estrogen = readItem(run, "tempstor\\estrogen");
   return p;
 }
 
-// One value from each of the seven lines, so an empty menopause line keeps its place.
-Person readFoodOnlyPerson(Run& run, const std::string& stem) {
-  std::vector<std::string> fq = readAtLeast(run, "vantdata\\" + stem + "FQ", 7);
-  return Person{valueOf(fq[0]), valueOf(fq[1]), valueOf(fq[2]), valueOf(fq[3]),
-                valueOf(fq[4]), valueOf(fq[5]), valueOf(fq[6])};
+PersonalFacts readFoodOnlyPerson(Run& run, const std::string& stem) {
+  return PersonalFacts::fromLines(
+      readAtLeast(run, "vantdata\\" + stem + "FQ", PersonalFacts::kLines));
 }
 
 // N, then H, L and M; only L's mean intake is used, the others are read through so that a
@@ -148,7 +142,7 @@ void runNutritab(Run& run) {
   run.printLine("This program prints the results of the dietary analysis.");
 
   const double outputChoice = leadingNumber(readItem(run, "tempstor\\xprntcod"));
-  Person person = readScratchPerson(run);
+  PersonalFacts person = readScratchPerson(run);
   const std::string choice = readItem(run, "vantdata\\" + stem + "CH");
   if (choice != "1" && choice != "2") person = readFoodOnlyPerson(run, stem);
 
@@ -156,7 +150,7 @@ void runNutritab(Run& run) {
   const float share = fatShare(meanIntake);
 
   AllowanceInputs inputs;
-  inputs.age = static_cast<float>(leadingNumber(person.ageText));
+  inputs.age = static_cast<float>(leadingNumber(person.age));
   inputs.sex = person.sex;
   inputs.pregnant = person.pregnant;
   inputs.nursing = person.nursing;

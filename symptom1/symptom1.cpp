@@ -247,8 +247,9 @@ void foodOnlyFacts(Run& run, const TestSetUp& test) {
 
   const std::string stem = testStem(test.idNumber);
   showDiskPrompt(run, test.xdisk, dataDiskPrompt(8));
-  run.writeLines(answerPath("", stem, "FQ", "vantdata"),
-                 {test.name, test.sex, pregnant, nursing, age, menopause, estrogen});
+  run.writeLines(
+      answerPath("", stem, "FQ", "vantdata"),
+      PersonalFacts{test.name, test.sex, pregnant, nursing, age, menopause, estrogen}.lines());
 }
 
 void symptomQuestionnaire(Run& run, TestSetUp& test) {
