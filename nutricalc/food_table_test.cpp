@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <set>
@@ -102,6 +104,46 @@ TEST(FoodTable, BlankComponentsComeFromTheNamedFood) {
   EXPECT_EQ(c.fill, "22217");
   EXPECT_GT(c.per100g[kThiamine], 0.0f);
   EXPECT_GT(c.per100g[kVitaminB12], 0.0f);
+}
+
+// FNV-1a over the bytes of every field, texts ended by a zero byte and numbers by their bits,
+// so that any change of a value, a text or the order of the rows changes the sum.
+struct Checksum {
+  uint64_t value = 14695981039346656037ull;
+  void byte(unsigned char b) {
+    value ^= b;
+    value *= 1099511628211ull;
+  }
+  void text(std::string_view s) {
+    for (char ch : s) byte(static_cast<unsigned char>(ch));
+    byte(0);
+  }
+  void word(uint32_t w) {
+    for (int i = 0; i < 4; ++i) byte(static_cast<unsigned char>(w >> (8 * i)));
+  }
+  void number(float v) { word(std::bit_cast<uint32_t>(v)); }
+};
+
+// The sums of the table as make_table.py generated it from SR24: a hand edit of the generated
+// file, or a generator that no longer writes what it wrote, shows here.
+TEST(FoodTable, ContentsAsGenerated) {
+  Checksum comps;
+  for (const Composition& c : compositions()) {
+    comps.text(c.sr24);
+    comps.text(c.fill);
+    for (float v : c.per100g) comps.number(v);
+  }
+  Checksum rows;
+  for (const FoodRow& r : foodRows()) {
+    rows.text(r.name);
+    rows.text(r.code);
+    rows.word(static_cast<uint32_t>(r.composition));
+    for (float grams : {r.teaspoon, r.tablespoon, r.cup, r.serving, r.item}) rows.number(grams);
+  }
+  EXPECT_EQ(compositions().size(), 567u);
+  EXPECT_EQ(comps.value, 0xd9803152a7a6e928ull);
+  EXPECT_EQ(foodRows().size(), 602u);
+  EXPECT_EQ(rows.value, 0x64413700b82bad73ull);
 }
 
 }  // namespace
