@@ -10,7 +10,8 @@
 namespace vt::nutricalc {
 namespace {
 
-const Composition kCompositions[] = {
+// constexpr: the tables are data in the program image, with no code run at start.
+constexpr Composition kCompositions[] = {
     {"03166", "", {88.0f, 47.0f, 0.0f, 0.1f, 11.7f, 4.0f, 0.57f, 3.0f, 5.0f, 91.0f, 8.0f, 0.03f, 57.9f, 0.007f, 0.016f, 0.083f, 0.029f, 0.0f, 0.0f, 18.0f, 0.894f, 0.018f, 0.002f, 0.031f, 0.0f, 0.0f}},
     {"03116", "", {88.6f, 41.0f, 0.2f, 0.2f, 10.8f, 4.0f, 0.22f, 3.0f, 7.0f, 71.0f, 0.0f, 0.02f, 38.3f, 0.012f, 0.028f, 0.061f, 0.031f, 2.0f, 0.0f, 28.0f, 0.894f, 0.032f, 0.008f, 0.056f, 0.0f, 0.0f}},
     {"03002", "", {82.44f, 81.0f, 12.03f, 2.52f, 2.43f, 5.0f, 0.98f, 11.0f, 93.0f, 187.0f, 41.0f, 2.22f, 2.1f, 0.013f, 0.135f, 2.495f, 0.039f, 8.0f, 1.26f, 0.0f, 0.5513f, 1.18f, 0.95f, 0.16f, 51.0f, 0.0f}},
@@ -580,7 +581,7 @@ const Composition kCompositions[] = {
     {"11945", "", {62.07f, 130.0f, 0.37f, 0.47f, 35.06f, 3.0f, 0.87f, 5.0f, 14.0f, 25.0f, 811.0f, 0.14f, 1.0f, 0.0f, 0.033f, 0.233f, 0.015f, 1.0f, 0.0f, 1218.0f, 0.8642f, 0.054f, 0.209f, 0.122f, 0.0f, 0.0f}},
 };
 
-const FoodRow kFoodRows[] = {
+constexpr FoodRow kFoodRows[] = {
     {"Baby food; apple juice", "271", 0, 5.28333f, 15.85f, 253.6f, 125.0f, 125.0f},
     {"Baby food; apple sauce", "276", 1, 5.33333f, 16.0f, 256.0f, 113.0f, 113.0f},
     {"Baby food; beef", "553", 2, 4.9f, 14.7f, 235.2f, 71.0f, 71.0f},
