@@ -948,11 +948,11 @@ std::string CatalogEntry::listPath() const {
 }
 
 std::string CatalogEntry::name() const {
-  return meallog::foodName(food->text);
+  return foodName(food->text);
 }
 
 std::string CatalogEntry::foodLineName() const {
-  return meallog::storedName(name());
+  return storedName(name());
 }
 
 std::vector<CatalogEntry> allEntries() {

@@ -7,11 +7,16 @@
 #include <string>
 #include <string_view>
 
-namespace vt::meallog {
+namespace vt::catalog {
 
-inline constexpr size_t kNameWidth = 60;
-inline constexpr size_t kCodeWidth = 20;
-inline constexpr size_t kFactorWidth = 20;
+// The measures a food is given, in the order of the measure menu (1 teaspoon ... 7 item).
+enum class Measure { kTeaspoon, kTablespoon, kCup, kOunce, kGram, kServing, kItem };
+inline constexpr int kMeasureCount = 7;
+
+// The measure phrase a food line stores for a measure ("a teaspoon", "a single item as sold").
+std::string_view measurePhrase(Measure measure);
+// The measure of a stored phrase; none for any other text.
+std::optional<Measure> measureOf(std::string_view phrase);
 
 // An entry text without its leading item number, point and blank ("Egg, poached." from
 // "4. Egg, poached."; "40% Bran flakes" from "3. 40% Bran flakes").
@@ -33,10 +38,10 @@ struct FoodLineFields {
 // its column, then the code and the portion factor padded to theirs, then the measure phrase.
 // Catalog names and codes always fit their columns.
 std::string foodLine(std::string_view name, std::string_view code, std::string_view portionFactor,
-                     std::string_view measurePhrase);
+                     Measure measure);
 
 // Splits a food line by its columns; nullopt when the line is too short to reach the measure
 // phrase column.
 std::optional<FoodLineFields> parseFoodLine(std::string_view line);
 
-}  // namespace vt::meallog
+}  // namespace vt::catalog

@@ -28,18 +28,19 @@ constexpr const char* kChoiceOutOfRange =
     "try again!";
 constexpr const char* kImproper = "Your entry was improper.  Please try again.";
 
-struct Measure {
+// The measure menu, entry k at index k - 1.
+struct MeasureEntry {
   const char* menuText;
-  const char* phrase;
+  catalog::Measure measure;
 };
-constexpr Measure kMeasures[] = {
-    {"1. Teaspoon", "a teaspoon"},
-    {"2. Tablespoon", "a tablespoon"},
-    {"3. Cup", "a cup"},
-    {"4. Ounce", "an ounce"},
-    {"5. Gram", "a gram"},
-    {"6. A standard serving", "a standard serving"},
-    {"7. A single item as sold", "a single item as sold"},
+constexpr MeasureEntry kMeasures[catalog::kMeasureCount] = {
+    {"1. Teaspoon", catalog::Measure::kTeaspoon},
+    {"2. Tablespoon", catalog::Measure::kTablespoon},
+    {"3. Cup", catalog::Measure::kCup},
+    {"4. Ounce", catalog::Measure::kOunce},
+    {"5. Gram", catalog::Measure::kGram},
+    {"6. A standard serving", catalog::Measure::kServing},
+    {"7. A single item as sold", catalog::Measure::kItem},
 };
 
 struct Amount {
@@ -177,11 +178,11 @@ int askMeasure(Run& run, const std::string& name) {
 }
 
 // The amount screen until an amount is chosen; returns its portion factor.
-std::string askAmount(Run& run, const std::string& name, const char* measurePhrase) {
+std::string askAmount(Run& run, const std::string& name, std::string_view measurePhrase) {
   for (;;) {
     run.cls();
     run.printLines({"", "", ""});
-    run.printLine("The measure selected for " + name + " was " + measurePhrase + ".");
+    run.printLine("The measure selected for " + name + " was " + std::string(measurePhrase) + ".");
     run.printLines({"", "", "How much/many of this measure did you have?", "", ""});
     for (const Amount& amount : kAmounts) run.printLine(amount.menuText);
     run.printLines({"", ""});
@@ -224,10 +225,10 @@ bool selectFood(Run& run, Intake& intake) {
   const int number = askFood(run, *list);
   if (number == 0) return false;
   const catalog::Food& food = list->foods[static_cast<size_t>(number) - 1];
-  const std::string name = foodName(food.text);
-  const Measure& measure = kMeasures[askMeasure(run, name) - 1];
-  const std::string factor = askAmount(run, name, measure.phrase);
-  intake.record(foodLine(name, food.code, factor, measure.phrase));
+  const std::string name = catalog::foodName(food.text);
+  const catalog::Measure measure = kMeasures[askMeasure(run, name) - 1].measure;
+  const std::string factor = askAmount(run, name, catalog::measurePhrase(measure));
+  intake.record(catalog::foodLine(name, food.code, factor, measure));
   return true;
 }
 

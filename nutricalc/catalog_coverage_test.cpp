@@ -99,12 +99,10 @@ TEST(CatalogCoverage, SharedCodesOfUnrelatedFoodsGiveDifferentNutrients) {
 
 // Every food of the catalog, in every measure meallog offers, as meallog stores it.
 TEST(CatalogCoverage, EveryFoodCountsInEveryMeasure) {
-  const char* const phrases[] = {
-      "a teaspoon",         "a tablespoon",         "a cup", "an ounce", "a gram",
-      "a standard serving", "a single item as sold"};
   for (const auto& e : vt::catalog::allEntries()) {
-    for (const char* phrase : phrases) {
-      const std::string line = vt::meallog::foodLine(e.name(), e.food->code, ".5", phrase);
+    for (int m = 0; m < vt::catalog::kMeasureCount; ++m) {
+      const std::string line =
+          vt::catalog::foodLine(e.name(), e.food->code, ".5", static_cast<vt::catalog::Measure>(m));
       Totals t{};
       ASSERT_NO_THROW(t = nutrientsOf(line)) << line;
       for (double v : t) ASSERT_TRUE(std::isfinite(v) && v >= 0) << line;

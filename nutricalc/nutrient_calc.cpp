@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "catalog/food_line.h"
 #include "common/number_form.h"
 
 namespace vt::nutricalc {
@@ -43,21 +42,6 @@ std::string quoted(const std::string& text) {
 
 }  // namespace
 
-std::optional<Measure> measureOf(std::string_view phrase) {
-  static const std::array<std::pair<std::string_view, Measure>, 7> kPhrases = {{
-      {"a teaspoon", Measure::kTeaspoon},
-      {"a tablespoon", Measure::kTablespoon},
-      {"a cup", Measure::kCup},
-      {"an ounce", Measure::kOunce},
-      {"a gram", Measure::kGram},
-      {"a standard serving", Measure::kServing},
-      {"a single item as sold", Measure::kItem},
-  }};
-  for (const auto& [text, measure] : kPhrases)
-    if (phrase == text) return measure;
-  return std::nullopt;
-}
-
 const FoodRow* findFood(std::string_view name, std::string_view code) {
   const FoodRow* byCode = nullptr;
   for (const FoodRow& row : foodRows()) {
@@ -68,33 +52,33 @@ const FoodRow* findFood(std::string_view name, std::string_view code) {
   return byCode;
 }
 
-double gramsOf(const FoodRow& food, Measure measure) {
+double gramsOf(const FoodRow& food, catalog::Measure measure) {
   switch (measure) {
-    case Measure::kTeaspoon:
+    case catalog::Measure::kTeaspoon:
       return food.teaspoon;
-    case Measure::kTablespoon:
+    case catalog::Measure::kTablespoon:
       return food.tablespoon;
-    case Measure::kCup:
+    case catalog::Measure::kCup:
       return food.cup;
-    case Measure::kOunce:
+    case catalog::Measure::kOunce:
       return kGramsPerOunce;
-    case Measure::kGram:
+    case catalog::Measure::kGram:
       return 1.0;
-    case Measure::kServing:
+    case catalog::Measure::kServing:
       return food.serving;
-    case Measure::kItem:
+    case catalog::Measure::kItem:
       return food.item;
   }
   return 0.0;
 }
 
 Totals nutrientsOf(std::string_view line) {
-  const std::optional<meallog::FoodLineFields> f = meallog::parseFoodLine(line);
+  const std::optional<catalog::FoodLineFields> f = catalog::parseFoodLine(line);
   if (!f) throw FoodLineError("the line ends before its measure");
   const FoodRow* food = findFood(f->name, f->code);
   if (!food)
     throw FoodLineError("unknown food code " + quoted(f->code) + " for " + quoted(f->name));
-  const std::optional<Measure> measure = measureOf(f->measurePhrase);
+  const std::optional<catalog::Measure> measure = catalog::measureOf(f->measurePhrase);
   if (!measure) throw FoodLineError("unknown measure " + quoted(f->measurePhrase));
   const std::optional<double> factor = factorOf(f->portionFactor);
   if (!factor)

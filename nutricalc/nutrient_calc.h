@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/food_line.h"
 #include "nutricalc/food_table.h"
 
 namespace vt::nutricalc {
@@ -17,18 +18,12 @@ namespace vt::nutricalc {
 inline constexpr int kMealSlots = 6;
 inline constexpr double kGramsPerOunce = 28.35;
 
-enum class Measure { kTeaspoon, kTablespoon, kCup, kOunce, kGram, kServing, kItem };
-
-// The measure of a measure phrase ("a teaspoon" ... "a single item as sold"); none for
-// any other text.
-std::optional<Measure> measureOf(std::string_view phrase);
-
 // The catalog food of a name and code: the entry itself, else the first food with that
 // code (a name the catalog does not know); nullptr for an unknown code.
 const FoodRow* findFood(std::string_view name, std::string_view code);
 
 // Grams of one measure of a food.
-double gramsOf(const FoodRow& food, Measure measure);
+double gramsOf(const FoodRow& food, catalog::Measure measure);
 
 using Totals = std::array<double, kComponents>;
 
