@@ -16,6 +16,7 @@
 namespace {
 
 using namespace vt::nutricalc;
+using namespace vt::catalog;
 
 // The mapping rows by list path and position: name, code and SR24 food.
 std::map<std::pair<std::string, int>, std::vector<std::string>> readMap() {

@@ -4,51 +4,19 @@
 // read and no code runs for it at start.
 #pragma once
 
-#include <array>
 #include <span>
 #include <string_view>
 
+#include "catalog/nutrients.h"
+
 namespace vt::nutricalc {
 
-// The 26 components of the intake files, in file order.
-inline constexpr int kComponents = 26;
-enum Component : int {
-  kWater,
-  kCalories,
-  kProtein,
-  kFat,
-  kCarbohydrate,
-  kCalcium,
-  kIron,
-  kMagnesium,
-  kPhosphorus,
-  kPotassium,
-  kSodium,
-  kZinc,
-  kVitaminC,
-  kThiamine,
-  kRiboflavin,
-  kNiacin,
-  kVitaminB6,
-  kFolacin,
-  kVitaminB12,
-  kVitaminA,
-  kVitaminE,
-  kSaturatedFat,
-  kMonounsaturatedFat,
-  kPolyunsaturatedFat,
-  kCholesterol,
-  kAlcohol,
-};
-
-using Components = std::array<float, kComponents>;
-
-// The nutrients of one SR24 food per 100 g (vitamin A and E in international units,
-// folacin in micrograms); components SR24 leaves blank come from `fill` or are 0.
+// The nutrients of one SR24 food per 100 g in the units of the nutrient files; components SR24
+// leaves blank come from `fill` or are 0.
 struct Composition {
   std::string_view sr24;  // NDB number
   std::string_view fill;  // NDB number of the food blanks were taken from ("" for none)
-  Components per100g;
+  catalog::Components per100g;
 };
 
 // One catalog food, keyed by its name as the food line stores it and its code.

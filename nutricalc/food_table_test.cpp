@@ -16,6 +16,7 @@
 namespace {
 
 using namespace vt::nutricalc;
+using namespace vt::catalog;
 
 struct MapRow {
   std::string list, pos, name, code, sr24, serving, item, cup, fill, note;

@@ -19,7 +19,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 MAP_FILE = os.path.join(HERE, "food_map.tsv")
 OUT_FILE = os.path.join(HERE, "food_table.cpp")
 
-# The 26 components of the intake files, in file order, as SR24 names them.
+# The 26 components in the order of catalog/nutrients.h (the order of the nutrient files), as
+# SR24 names them.
 COMPONENTS = [
     "Water", "Energy", "Protein", "Fat", "Carbs", "Calcium", "Iron", "Magnesium",
     "Phosphorus", "Potassium", "Sodium", "Zinc", "Vitamin C", "B1 (Thiamine)",

@@ -14,7 +14,7 @@ double round2(double v) {
 
 Totals rounded(const Totals& t) {
   Totals r{};
-  for (int c = 0; c < kComponents; ++c) r[c] = round2(t[c]);
+  for (int c = 0; c < catalog::kComponents; ++c) r[c] = round2(t[c]);
   return r;
 }
 
@@ -87,7 +87,7 @@ Totals nutrientsOf(std::string_view line) {
   const double grams = *factor * gramsOf(*food, *measure);
   const Composition& comp = compositions()[static_cast<size_t>(food->composition)];
   Totals t{};
-  for (int c = 0; c < kComponents; ++c) t[c] = grams / 100.0 * comp.per100g[c];
+  for (int c = 0; c < catalog::kComponents; ++c) t[c] = grams / 100.0 * comp.per100g[c];
   return t;
 }
 
@@ -116,7 +116,7 @@ NutrientResult calculate(const std::vector<DayIntake>& days) {
         } catch (const FoodLineError& e) {
           throw IntakeError(dayText + ", line " + std::to_string(line + 1) + ": " + e.what());
         }
-        for (int c = 0; c < kComponents; ++c) {
+        for (int c = 0; c < catalog::kComponents; ++c) {
           dayTotal[c] += t[c];
           slotSums[slot][c] += t[c];
         }
@@ -127,10 +127,11 @@ NutrientResult calculate(const std::vector<DayIntake>& days) {
   if (!days.empty()) {
     const double n = static_cast<double>(days.size());
     for (int slot = 0; slot < kMealSlots; ++slot)
-      for (int c = 0; c < kComponents; ++c) result.slotMeans[slot][c] = slotSums[slot][c] / n;
+      for (int c = 0; c < catalog::kComponents; ++c)
+        result.slotMeans[slot][c] = slotSums[slot][c] / n;
   }
   for (const Totals& s : result.slotMeans)
-    for (int c = 0; c < kComponents; ++c) result.mean[c] += s[c];
+    for (int c = 0; c < catalog::kComponents; ++c) result.mean[c] += s[c];
   return result;
 }
 
@@ -139,7 +140,7 @@ NutrientResult rounded(const NutrientResult& result) {
   for (const Totals& d : result.days) r.days.push_back(rounded(d));
   for (int slot = 0; slot < kMealSlots; ++slot) r.slotMeans[slot] = rounded(result.slotMeans[slot]);
   for (const Totals& s : r.slotMeans)
-    for (int c = 0; c < kComponents; ++c) r.mean[c] += s[c];
+    for (int c = 0; c < catalog::kComponents; ++c) r.mean[c] += s[c];
   r.mean = rounded(r.mean);
   return r;
 }

@@ -25,7 +25,7 @@ const FoodRow* findFood(std::string_view name, std::string_view code);
 // Grams of one measure of a food.
 double gramsOf(const FoodRow& food, catalog::Measure measure);
 
-using Totals = std::array<double, kComponents>;
+using Totals = std::array<double, catalog::kComponents>;
 
 // A food line that cannot be counted; the message names what is wrong with it.
 class FoodLineError : public std::runtime_error {

@@ -7,6 +7,7 @@
 namespace {
 
 using namespace vt::nutricalc;
+using namespace vt::catalog;
 
 // A food line in the fixed columns meallog writes.
 std::string foodLine(std::string name, std::string code, std::string factor, std::string measure) {

@@ -30,42 +30,39 @@ enum class Rda {
   kVitaminE,
 };
 
+// A row of the table, in printed order: the component it shows and the allowance beside it.
 struct Row {
-  const char* name;
-  int position;
-  const char* unit;
+  catalog::Component component;
   Rda rda;
 };
 
-constexpr int kRiboflavin = 15;
-
-const Row kRows[kComponents] = {
-    {"       WATER", 1, "GRAMS", Rda::kNone},
-    {"    CALORIES", 2, "CALORIES", Rda::kNone},
-    {"     PROTEIN", 3, "   GRAMS", Rda::kNone},
-    {"         FAT", 4, "   GRAMS", Rda::kNone},
-    {"CARBOHYDRATE", 5, "   GRAMS", Rda::kNone},
-    {"     CALCIUM", 6, "MILLIGRAMS", Rda::kCalcium},
-    {"        IRON", 7, "MILLIGRAMS", Rda::kIron},
-    {"   MAGNESIUM", 8, "MILLIGRAMS", Rda::kMagnesium},
-    {" PHOSPHOROUS", 9, "MILLIGRAMS", Rda::kPhosphorus},
-    {"   POTASSIUM", 10, "MILLIGRAMS", Rda::kPotassium},
-    {"      SODIUM", 11, "MILLIGRAMS", Rda::kSodium},
-    {"        ZINC", 12, "MILLIGRAMS", Rda::kZinc},
-    {"   VITAMIN C", 13, "MILLIGRAMS", Rda::kVitaminC},
-    {"    THIAMINE", 14, "MILLIGRAMS", Rda::kThiamine},
-    {"  RIBOFLAVIN", 15, "MILLIGRAMS", Rda::kRiboflavin},
-    {"      NIACIN", 16, "MILLIGRAMS", Rda::kNiacin},
-    {"  VITAMIN B6", 17, "MILLIGRAMS", Rda::kVitaminB6},
-    {"     FOLACIN", 18, "MICROGRAMS", Rda::kFolacin},
-    {" VITAMIN B12", 19, "MICROGRAMS", Rda::kVitaminB12},
-    {"   VITAMIN A", 20, "UNITS", Rda::kVitaminA},
-    {"   VITAMIN E", 21, "IU", Rda::kVitaminE},
-    {"     SAT FAT", 22, "GRAMS", Rda::kNone},
-    {" MONOSAT FAT", 23, "GRAMS", Rda::kNone},
-    {" POLYSAT FAT", 24, "GRAMS", Rda::kNone},
-    {" CHOLESTEROL", 25, "MILLIGRAMS", Rda::kNone},
-    {"     ALCOHOL", 26, "GRAMS", Rda::kNone},
+constexpr Row kRows[catalog::kComponents] = {
+    {catalog::kWater, Rda::kNone},
+    {catalog::kCalories, Rda::kNone},
+    {catalog::kProtein, Rda::kNone},
+    {catalog::kFat, Rda::kNone},
+    {catalog::kCarbohydrate, Rda::kNone},
+    {catalog::kCalcium, Rda::kCalcium},
+    {catalog::kIron, Rda::kIron},
+    {catalog::kMagnesium, Rda::kMagnesium},
+    {catalog::kPhosphorus, Rda::kPhosphorus},
+    {catalog::kPotassium, Rda::kPotassium},
+    {catalog::kSodium, Rda::kSodium},
+    {catalog::kZinc, Rda::kZinc},
+    {catalog::kVitaminC, Rda::kVitaminC},
+    {catalog::kThiamine, Rda::kThiamine},
+    {catalog::kRiboflavin, Rda::kRiboflavin},
+    {catalog::kNiacin, Rda::kNiacin},
+    {catalog::kVitaminB6, Rda::kVitaminB6},
+    {catalog::kFolacin, Rda::kFolacin},
+    {catalog::kVitaminB12, Rda::kVitaminB12},
+    {catalog::kVitaminA, Rda::kVitaminA},
+    {catalog::kVitaminE, Rda::kVitaminE},
+    {catalog::kSaturatedFat, Rda::kNone},
+    {catalog::kMonounsaturatedFat, Rda::kNone},
+    {catalog::kPolyunsaturatedFat, Rda::kNone},
+    {catalog::kCholesterol, Rda::kNone},
+    {catalog::kAlcohol, Rda::kNone},
 };
 
 float allowanceOf(Rda rda, const Allowances& a) {
@@ -109,8 +106,9 @@ float allowanceOf(Rda rda, const Allowances& a) {
 }
 
 // Twelve columns, right-aligned; a longer text is kept whole.
-std::string field(const std::string& text) {
-  return text.size() >= 12 ? text : std::string(12 - text.size(), ' ') + text;
+std::string field(std::string_view text) {
+  return text.size() >= 12 ? std::string(text)
+                           : std::string(12 - text.size(), ' ') + std::string(text);
 }
 
 }  // namespace
@@ -120,23 +118,25 @@ float roundAmount(float value) {
 }
 
 float fatShare(const MeanIntake& meanIntake) {
-  if (meanIntake[2] == 0) return 0;
-  return meanIntake[4] * 900 / meanIntake[2];
+  if (meanIntake[catalog::kCalories] == 0) return 0;
+  return meanIntake[catalog::kFat] * 900 / meanIntake[catalog::kCalories];
 }
 
 std::vector<std::string> tableRows(const MeanIntake& meanIntake, const Allowances& allowances) {
   std::vector<std::string> rows;
   for (const Row& row : kRows) {
-    const float read = meanIntake[static_cast<size_t>(row.position)];
+    const float read = meanIntake[row.component];
     const float rounded = roundAmount(read);
-    const float shown = row.position == kRiboflavin ? read : rounded;
+    // Riboflavin keeps its fraction on show; only its difference is taken from the whole number.
+    const float shown = row.component == catalog::kRiboflavin ? read : rounded;
     std::string rda = "NA", difference = "NA";
     if (row.rda != Rda::kNone) {
       const float allowance = allowanceOf(row.rda, allowances);
       rda = numberText(allowance);
       difference = numberText(rounded - allowance);
     }
-    rows.push_back("  " + std::string(row.name) + field(numberText(shown)) + field(row.unit) +
+    const catalog::ComponentTexts& texts = catalog::kComponentTexts[row.component];
+    rows.push_back("  " + std::string(texts.name) + field(numberText(shown)) + field(texts.unit) +
                    field(rda) + field(difference));
   }
   return rows;

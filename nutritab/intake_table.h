@@ -2,18 +2,16 @@
 // share of calories obtained from fat.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "allowances/allowances.h"
+#include "catalog/nutrients.h"
 
 namespace vt::nutritab {
 
-inline constexpr int kComponents = 26;
-
-// meanIntake 1 to 26 (index 0 unused), as read from the L file.
-using MeanIntake = std::array<float, kComponents + 1>;
+// The mean daily intake of the 26 components, as read from the L file.
+using MeanIntake = catalog::Components;
 
 // Half away from zero.
 float roundAmount(float value);

@@ -16,22 +16,22 @@ TEST(NutritabRounding, HalfAwayFromZeroOfAnySize) {
 
 TEST(NutritabFatShare, FromValuesAsRead) {
   MeanIntake m{};
-  m[4] = 70;
-  m[2] = 2000;
+  m[catalog::kFat] = 70;
+  m[catalog::kCalories] = 2000;
   EXPECT_FLOAT_EQ(fatShare(m), 31.5f);
-  m[4] = 70.4f;  // not rounded first
+  m[catalog::kFat] = 70.4f;  // not rounded first
   EXPECT_NEAR(fatShare(m), 31.68f, 1e-4);
-  m[2] = 0;
+  m[catalog::kCalories] = 0;
   EXPECT_EQ(fatShare(m), 0);
 }
 
 TEST(NutritabRows, ColumnsAndDifferences) {
   MeanIntake m{};
-  m[1] = 1500.4f;
-  m[6] = 650;
-  m[14] = 1.4f;
-  m[15] = 1.6f;
-  m[20] = 123456789.0f;
+  m[catalog::kWater] = 1500.4f;
+  m[catalog::kCalcium] = 650;
+  m[catalog::kThiamine] = 1.4f;
+  m[catalog::kRiboflavin] = 1.6f;
+  m[catalog::kVitaminA] = 123456789.0f;
   Allowances a;
   a.calcium = 800;
   a.thiamine = 1.0f;

@@ -53,15 +53,14 @@ MeanIntake readNutrientFiles(Run& run, const std::string& stem) {
   const std::string base = "VANTDATA\\" + stem;
   std::vector<std::string> n = readAtLeast(run, base + "N", 1);
   const double dayCount = leadingNumber(n[0]);
-  readAtLeast(run, base + "H", 6 * kComponents);
-  std::vector<std::string> l = readAtLeast(run, base + "L", kComponents);
+  readAtLeast(run, base + "H", 6 * catalog::kComponents);
+  std::vector<std::string> l = readAtLeast(run, base + "L", catalog::kComponents);
   // Records are counted as a counting loop from 1 to dayCount would.
   const double records = dayCount >= 1 ? std::floor(dayCount) : 0;
-  readAtLeast(run, base + "M", records * kComponents);
+  readAtLeast(run, base + "M", records * catalog::kComponents);
   MeanIntake meanIntake{};
-  for (int i = 1; i <= kComponents; ++i)
-    meanIntake[static_cast<size_t>(i)] =
-        static_cast<float>(leadingNumber(l[static_cast<size_t>(i - 1)]));
+  for (size_t i = 0; i < meanIntake.size(); ++i)
+    meanIntake[i] = static_cast<float>(leadingNumber(l[i]));
   return meanIntake;
 }
 
