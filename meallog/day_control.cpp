@@ -7,7 +7,7 @@ namespace vt::meallog {
 
 namespace {
 
-constexpr const char* kLimitMessages[kMealSlots] = {
+constexpr const char* kLimitMessages[catalog::kMealSlots] = {
     "This program is limited to 25 foods for any given meal or snack.  You have      indicated a "
     "desire to record more than this.  Please record the extra food on the morning snack.",
     "This program is limited to 25 foods for any given meal or snack.  You have      indicated a "
@@ -32,8 +32,8 @@ void showReminder(Run& run, Intake& intake) {
   run.locate(1, 25);
   run.printLine("DAILY FOOD INTAKE REMINDER FOR DAY " +
                 numberText(static_cast<float>(intake.dayNumber)));
-  for (int slot = 1; slot <= kMealSlots; ++slot) {
-    const MealSlotTexts& texts = mealSlotTexts(slot);
+  for (int slot = 1; slot <= catalog::kMealSlots; ++slot) {
+    const catalog::MealSlotTexts& texts = catalog::mealSlotTexts(slot);
     run.printLine(slot == intake.mealSlot ? texts.currentHeading : texts.heading);
     const auto& foods = intake.slotFoods[static_cast<size_t>(slot)];
     for (size_t i = 0; i < foods.size(); ++i)
@@ -88,7 +88,7 @@ bool dailyReminder(Run& run, Intake& intake) {
       run.printLine("Please type only a number from 1 to 4.");
       continue;
     }
-    const bool lastEveningSnacks = key == '2' && intake.mealSlot == kMealSlots;
+    const bool lastEveningSnacks = key == '2' && intake.mealSlot == catalog::kMealSlots;
     // After seven stored days there is no day left to write: every choice ends the intake
     // through the test below, with the stored days written back unchanged.
     if (intake.dayNumber <= kMaxDays) {
@@ -138,14 +138,14 @@ bool dailyReminder(Run& run, Intake& intake) {
       blankLines(run, 2);
       run.printLine("You finished the previous meal or snack.  Now what is your choice?");
       blankLines(run, 3);
-      run.printLine(mealSlotTexts(intake.mealSlot).workingOn);
+      run.printLine(catalog::mealSlotTexts(intake.mealSlot).workingOn);
       run.pause(2500);
       continue;
     }
     ++intake.slotChoices;
     run.cls();
     blankLines(run, 4);
-    run.printLine(mealSlotTexts(intake.mealSlot).workingOn);
+    run.printLine(catalog::mealSlotTexts(intake.mealSlot).workingOn);
     run.pause(2500);
     return true;
   }

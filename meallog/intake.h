@@ -1,25 +1,18 @@
 // The intake state of one run of the food intake questionnaire, shared by the start-up, the food
-// selection, the day control and the intake files, and the texts of the six meal slots.
+// selection, the day control and the intake files.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "catalog/meal_slots.h"
+
 namespace vt::meallog {
 
-inline constexpr int kMealSlots = 6;
 inline constexpr int kMaxDays = 7;
 // Foods per meal slot and day, counted as choices of "1" at the choice menu.
 inline constexpr int kSlotLimit = 25;
-
-// The texts other screens show for a meal slot (1 breakfast ... 6 evening snacks).
-struct MealSlotTexts {
-  const char* heading;         // on the daily reminder screen
-  const char* currentHeading;  // there, while it is the current slot
-  const char* workingOn;       // when work on it starts
-};
-const MealSlotTexts& mealSlotTexts(int mealSlot);
 
 struct Intake {
   std::string stem;  // testStem of the identification number
@@ -28,9 +21,9 @@ struct Intake {
   float plannedDays = 0;    // its numeric value, 1 to 7
   char mealsPerDay = '0';
   int mealSlot = 0;  // 0 until the first daily reminder screen
-  std::array<std::vector<std::string>, kMealSlots + 1> slotFoods;  // index 1 to 6
+  std::array<std::vector<std::string>, catalog::kMealSlots + 1> slotFoods;  // index 1 to 6
   // slotCounts[day][slot], days 1 to 7 and the day after them, slots 1 to 6.
-  std::array<std::array<float, kMealSlots + 1>, kMaxDays + 2> slotCounts{};
+  std::array<std::array<float, catalog::kMealSlots + 1>, kMaxDays + 2> slotCounts{};
   int slotChoices = 0;
   bool finished = false;
 

@@ -17,7 +17,7 @@ std::string intakeFileName(const std::string& stem, char letter, int day) {
 void writeFoodList(Run& run, Intake& intake) {
   const auto day = static_cast<size_t>(intake.dayNumber);
   std::vector<std::string> lines;
-  for (size_t slot = 1; slot <= kMealSlots; ++slot) {
+  for (size_t slot = 1; slot <= catalog::kMealSlots; ++slot) {
     if (intake.slotCounts[day][slot] == 0) continue;
     for (const std::string& line : intake.slotFoods[slot]) lines.push_back(line);
   }
@@ -28,7 +28,7 @@ void writeFoodList(Run& run, Intake& intake) {
 void finishIntake(Run& run, Intake& intake) {
   for (int day = 1; day <= intake.dayNumber; ++day) {
     std::vector<std::string> counts;
-    for (size_t slot = 1; slot <= kMealSlots; ++slot)
+    for (size_t slot = 1; slot <= catalog::kMealSlots; ++slot)
       counts.push_back(numberFileText(intake.slotCounts[static_cast<size_t>(day)][slot]));
     run.writeLines(intakeFileName(intake.stem, 'F', day), counts);
   }
@@ -52,8 +52,8 @@ int readBackIntake(Run& run, Intake& intake) {
   for (int day = 1; day <= stored; ++day) {
     const std::string countFile = intakeFileName(intake.stem, 'F', day);
     const std::vector<std::string> lines = run.readLines(countFile);
-    if (lines.size() < kMealSlots) throw DosError(kErrPastEnd, countFile);
-    for (size_t slot = 1; slot <= kMealSlots; ++slot)
+    if (lines.size() < catalog::kMealSlots) throw DosError(kErrPastEnd, countFile);
+    for (size_t slot = 1; slot <= catalog::kMealSlots; ++slot)
       intake.slotCounts[static_cast<size_t>(day)][slot] =
           static_cast<float>(leadingNumber(lines[slot - 1]));
   }

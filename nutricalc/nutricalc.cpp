@@ -32,8 +32,8 @@ std::vector<DayIntake> readIntake(Run& run, const std::string& stem) {
     DayIntake day;
     const std::string countFile = answerPath("", stem, "F" + std::to_string(d));
     const std::vector<std::string> counts = run.readLines(countFile);
-    if (counts.size() < kMealSlots) throw DosError(kErrPastEnd, countFile);
-    for (int slot = 0; slot < kMealSlots; ++slot)
+    if (counts.size() < catalog::kMealSlots) throw DosError(kErrPastEnd, countFile);
+    for (int slot = 0; slot < catalog::kMealSlots; ++slot)
       day.slotCounts[slot] = countOf(counts[slot], "Day " + std::to_string(d) + ", meal " +
                                                        std::to_string(slot + 1) + " count");
     day.foodLines = run.readLines(answerPath("", stem, "E" + std::to_string(d)));

@@ -93,7 +93,7 @@ Totals nutrientsOf(std::string_view line) {
 
 NutrientResult calculate(const std::vector<DayIntake>& days) {
   NutrientResult result;
-  std::array<Totals, kMealSlots> slotSums{};
+  std::array<Totals, catalog::kMealSlots> slotSums{};
   for (size_t d = 0; d < days.size(); ++d) {
     const DayIntake& day = days[d];
     const std::string dayText = "Day " + std::to_string(d + 1);
@@ -108,7 +108,7 @@ NutrientResult calculate(const std::vector<DayIntake>& days) {
                         " lines");
     Totals dayTotal{};
     size_t line = 0;
-    for (int slot = 0; slot < kMealSlots; ++slot) {
+    for (int slot = 0; slot < catalog::kMealSlots; ++slot) {
       for (int k = 0; k < day.slotCounts[slot]; ++k, ++line) {
         Totals t;
         try {
@@ -126,7 +126,7 @@ NutrientResult calculate(const std::vector<DayIntake>& days) {
   }
   if (!days.empty()) {
     const double n = static_cast<double>(days.size());
-    for (int slot = 0; slot < kMealSlots; ++slot)
+    for (int slot = 0; slot < catalog::kMealSlots; ++slot)
       for (int c = 0; c < catalog::kComponents; ++c)
         result.slotMeans[slot][c] = slotSums[slot][c] / n;
   }
@@ -138,7 +138,8 @@ NutrientResult calculate(const std::vector<DayIntake>& days) {
 NutrientResult rounded(const NutrientResult& result) {
   NutrientResult r;
   for (const Totals& d : result.days) r.days.push_back(rounded(d));
-  for (int slot = 0; slot < kMealSlots; ++slot) r.slotMeans[slot] = rounded(result.slotMeans[slot]);
+  for (int slot = 0; slot < catalog::kMealSlots; ++slot)
+    r.slotMeans[slot] = rounded(result.slotMeans[slot]);
   for (const Totals& s : r.slotMeans)
     for (int c = 0; c < catalog::kComponents; ++c) r.mean[c] += s[c];
   r.mean = rounded(r.mean);

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "catalog/food_line.h"
+#include "catalog/meal_slots.h"
 #include "nutricalc/food_table.h"
 
 namespace vt::nutricalc {
 
-inline constexpr int kMealSlots = 6;
 inline constexpr double kGramsPerOunce = 28.35;
 
 // The catalog food of a name and code: the entry itself, else the first food with that
@@ -41,7 +41,7 @@ Totals nutrientsOf(std::string_view line);
 // One recorded day: its food-list lines and the six meal-slot counts of its meal-count file.
 struct DayIntake {
   std::vector<std::string> foodLines;
-  std::array<int, kMealSlots> slotCounts{};
+  std::array<int, catalog::kMealSlots> slotCounts{};
 };
 
 // A failure of the intake as a whole: the day and line it concerns and what is wrong.
@@ -54,7 +54,7 @@ class IntakeError : public std::runtime_error {
 // each meal slot, and the mean daily intake (the slot means summed).
 struct NutrientResult {
   std::vector<Totals> days;
-  std::array<Totals, kMealSlots> slotMeans{};
+  std::array<Totals, catalog::kMealSlots> slotMeans{};
   Totals mean{};
 };
 

@@ -1,6 +1,6 @@
-#include "meallog/intake.h"
+#include "catalog/meal_slots.h"
 
-namespace vt::meallog {
+namespace vt::catalog {
 
 namespace {
 
@@ -22,4 +22,4 @@ const MealSlotTexts& mealSlotTexts(int mealSlot) {
   return kSlots[mealSlot - 1];
 }
 
-}  // namespace vt::meallog
+}  // namespace vt::catalog
