@@ -1,7 +1,6 @@
 #include "meallog/day_control.h"
 
 #include "common/number_form.h"
-#include "meallog/intake_files.h"
 
 namespace vt::meallog {
 
@@ -35,7 +34,7 @@ void showReminder(Run& run, Intake& intake) {
   for (int slot = 1; slot <= catalog::kMealSlots; ++slot) {
     const catalog::MealSlotTexts& texts = catalog::mealSlotTexts(slot);
     run.printLine(slot == intake.mealSlot ? texts.currentHeading : texts.heading);
-    const auto& foods = intake.slotFoods[static_cast<size_t>(slot)];
+    const auto& foods = intake.foodsOf(slot);
     for (size_t i = 0; i < foods.size(); ++i)
       run.printLine(numberText(static_cast<float>(i + 1)) + ". " + foods[i].substr(0, 60));
     blankLines(run, slot == 4 ? 2 : 1);

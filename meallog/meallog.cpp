@@ -5,7 +5,6 @@
 #include "common/settings.h"
 #include "meallog/day_control.h"
 #include "meallog/intake.h"
-#include "meallog/intake_files.h"
 #include "meallog/selection.h"
 
 namespace vt::meallog {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "catalog/intake_files.h"
 #include "common/data_store.h"
 #include "common/number_form.h"
 
@@ -25,18 +26,15 @@ void addRecord(std::vector<std::string>& lines, const Totals& totals) {
 }  // namespace
 
 std::vector<DayIntake> readIntake(Run& run, const std::string& stem) {
-  const std::string dayCountFile = answerPath("", stem, "G");
-  const int dayCount = countOf(run.readValue(dayCountFile), dayCountFile);
+  const int dayCount = countOf(catalog::readDayCount(run, stem), catalog::dayCountFile(stem));
   std::vector<DayIntake> days;
   for (int d = 1; d <= dayCount; ++d) {
     DayIntake day;
-    const std::string countFile = answerPath("", stem, "F" + std::to_string(d));
-    const std::vector<std::string> counts = run.readLines(countFile);
-    if (counts.size() < catalog::kMealSlots) throw DosError(kErrPastEnd, countFile);
+    const auto counts = catalog::readMealCounts(run, stem, d);
     for (int slot = 0; slot < catalog::kMealSlots; ++slot)
       day.slotCounts[slot] = countOf(counts[slot], "Day " + std::to_string(d) + ", meal " +
                                                        std::to_string(slot + 1) + " count");
-    day.foodLines = run.readLines(answerPath("", stem, "E" + std::to_string(d)));
+    day.foodLines = catalog::readFoodList(run, stem, d);
     days.push_back(std::move(day));
   }
   return days;
