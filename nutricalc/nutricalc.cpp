@@ -19,10 +19,6 @@ int countOf(const std::string& line, const std::string& where) {
   return static_cast<int>(v);
 }
 
-void addRecord(std::vector<std::string>& lines, const Totals& totals) {
-  for (double v : totals) lines.push_back(numberFileText(static_cast<float>(v)));
-}
-
 }  // namespace
 
 std::vector<DayIntake> readIntake(Run& run, const std::string& stem) {
@@ -40,26 +36,12 @@ std::vector<DayIntake> readIntake(Run& run, const std::string& stem) {
   return days;
 }
 
-void writeNutrientFiles(Run& run, const std::string& stem, const NutrientResult& result) {
-  run.writeLines(answerPath("", stem, "N"),
-                 {numberFileText(static_cast<float>(result.days.size()))});
-  std::vector<std::string> m;
-  for (const Totals& day : result.days) addRecord(m, day);
-  run.writeLines(answerPath("", stem, "M"), m);
-  std::vector<std::string> h;
-  for (const Totals& slot : result.slotMeans) addRecord(h, slot);
-  run.writeLines(answerPath("", stem, "H"), h);
-  std::vector<std::string> l;
-  addRecord(l, result.mean);
-  run.writeLines(answerPath("", stem, "L"), l);
-}
-
 void runNutrientCalculation(Run& run) {
   run.cls();
   const std::string stem = testStem(run.readValue("TEMPSTOR\\SSN"));
-  NutrientResult result;
+  catalog::NutrientFiles files;
   try {
-    result = rounded(calculate(readIntake(run, stem)));
+    files = nutrientFiles(calculate(readIntake(run, stem)));
   } catch (const IntakeError& e) {
     // Nothing is written: the nutrient files of an earlier calculation stay as they were.
     const std::string message = std::string("nutricalc: ") + e.what();
@@ -67,7 +49,7 @@ void runNutrientCalculation(Run& run) {
     std::cerr << message << std::endl;
     throw ProgramExit{1};
   }
-  writeNutrientFiles(run, stem, result);
+  catalog::writeNutrientFiles(run, stem, files);
 }
 
 }  // namespace vt::nutricalc

@@ -13,9 +13,6 @@ namespace vt::nutricalc {
 // whole number throws IntakeError; a missing or short file is the platform's error.
 std::vector<DayIntake> readIntake(Run& run, const std::string& stem);
 
-// Writes N, M, H and L in the number form, one value per line.
-void writeNutrientFiles(Run& run, const std::string& stem, const NutrientResult& result);
-
 // The whole program: reads the intake, calculates and writes; on a food line that cannot
 // be counted shows the message, writes nothing and ends with status 1.
 void runNutrientCalculation(Run& run);

@@ -18,6 +18,13 @@ Totals rounded(const Totals& t) {
   return r;
 }
 
+// Amounts in the single precision of the files.
+catalog::Components stored(const Totals& t) {
+  catalog::Components c{};
+  for (size_t i = 0; i < c.size(); ++i) c[i] = static_cast<float>(t[i]);
+  return c;
+}
+
 // A portion factor as meallog writes it: digits with an optional point (".33", "1.5", "8").
 std::optional<double> factorOf(const std::string& text) {
   if (text.empty()) return std::nullopt;
@@ -135,15 +142,17 @@ NutrientResult calculate(const std::vector<DayIntake>& days) {
   return result;
 }
 
-NutrientResult rounded(const NutrientResult& result) {
-  NutrientResult r;
-  for (const Totals& d : result.days) r.days.push_back(rounded(d));
-  for (int slot = 0; slot < catalog::kMealSlots; ++slot)
-    r.slotMeans[slot] = rounded(result.slotMeans[slot]);
-  for (const Totals& s : r.slotMeans)
-    for (int c = 0; c < catalog::kComponents; ++c) r.mean[c] += s[c];
-  r.mean = rounded(r.mean);
-  return r;
+catalog::NutrientFiles nutrientFiles(const NutrientResult& result) {
+  catalog::NutrientFiles files;
+  for (const Totals& day : result.days) files.days.push_back(stored(rounded(day)));
+  Totals mean{};
+  for (size_t slot = 0; slot < files.slotMeans.size(); ++slot) {
+    const Totals slotMean = rounded(result.slotMeans[slot]);
+    files.slotMeans[slot] = stored(slotMean);
+    for (int c = 0; c < catalog::kComponents; ++c) mean[c] += slotMean[c];
+  }
+  files.mean = stored(rounded(mean));
+  return files;
 }
 
 }  // namespace vt::nutricalc

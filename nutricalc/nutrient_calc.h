@@ -12,6 +12,7 @@
 
 #include "catalog/food_line.h"
 #include "catalog/meal_slots.h"
+#include "catalog/nutrient_files.h"
 #include "nutricalc/food_table.h"
 
 namespace vt::nutricalc {
@@ -63,8 +64,8 @@ struct NutrientResult {
 // a food line that cannot be counted, or the day whose counts and lines disagree.
 NutrientResult calculate(const std::vector<DayIntake>& days);
 
-// The amounts as the files store them: rounded to two decimals, so that the mean daily
-// intake is exactly the sum of the six slot records as written.
-NutrientResult rounded(const NutrientResult& result);
+// What the nutrient files hold of a result: every amount rounded to two decimals, the mean
+// daily intake summed from the six rounded slot records, so that it is their sum as written.
+catalog::NutrientFiles nutrientFiles(const NutrientResult& result);
 
 }  // namespace vt::nutricalc

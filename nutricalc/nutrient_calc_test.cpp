@@ -166,14 +166,14 @@ TEST(Calculate, SumsByDayAndSlotAndAveragesOverAllDays) {
   EXPECT_NEAR(r.slotMeans[5][kCalories], 148.84 / 3, 1e-6);           // evening snacks
   EXPECT_NEAR(r.mean[kCalories], (148.84 * 2 + 71.5 + 132.5) / 3, 1e-6);
 
-  NutrientResult f = rounded(r);
-  EXPECT_DOUBLE_EQ(f.days[0][kCalories], 352.84);
-  EXPECT_DOUBLE_EQ(f.slotMeans[0][kCalories], 73.45);
-  for (int c = 0; c < kComponents; ++c) {
-    double sum = 0;
-    for (const Totals& s : f.slotMeans) sum += s[c];
-    EXPECT_NEAR(f.mean[c], sum, 1e-9) << "component " << c;
-  }
+  // As the files hold them: two decimals, and the mean the sum of the rounded slot means.
+  const NutrientFiles f = nutrientFiles(r);
+  ASSERT_EQ(f.days.size(), 3u);
+  EXPECT_FLOAT_EQ(f.days[0][kCalories], 352.84f);
+  EXPECT_FLOAT_EQ(f.slotMeans[0][kCalories], 73.45f);  // 220.34 / 3
+  EXPECT_FLOAT_EQ(f.slotMeans[2][kCalories], 44.17f);  // 132.5 / 3
+  EXPECT_FLOAT_EQ(f.slotMeans[5][kCalories], 49.61f);  // 148.84 / 3
+  EXPECT_FLOAT_EQ(f.mean[kCalories], 167.23f);
 }
 
 TEST(Calculate, NoDaysGivesZeroMeans) {

@@ -1,10 +1,10 @@
 #include "nutritab/nutritab.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "allowances/allowances.h"
+#include "catalog/nutrient_files.h"
 #include "common/data_store.h"
 #include "common/dos_error.h"
 #include "common/number_form.h"
@@ -17,10 +17,9 @@ namespace {
 
 // All lines of a file that must hold at least `needed` of them; a short file is input past
 // its end, reported by the platform like a missing one.
-std::vector<std::string> readAtLeast(Run& run, const std::string& name, double needed) {
+std::vector<std::string> readAtLeast(Run& run, const std::string& name, size_t needed) {
   std::vector<std::string> lines = run.readLines(name);
-  if (static_cast<double>(lines.size()) < needed)
-    run.guard([&] { throw DosError(kErrPastEnd, name); });
+  if (lines.size() < needed) run.guard([&] { throw DosError(kErrPastEnd, name); });
   return lines;
 }
 
@@ -45,23 +44,6 @@ PersonalFacts readScratchPerson(Run& run) {
 PersonalFacts readFoodOnlyPerson(Run& run, const std::string& stem) {
   return PersonalFacts::fromLines(
       readAtLeast(run, "vantdata\\" + stem + "FQ", PersonalFacts::kLines));
-}
-
-// N, then H, L and M; only L's mean intake is used, the others are read through so that a
-// missing or short file is found as the calculation's layout requires.
-MeanIntake readNutrientFiles(Run& run, const std::string& stem) {
-  const std::string base = "VANTDATA\\" + stem;
-  std::vector<std::string> n = readAtLeast(run, base + "N", 1);
-  const double dayCount = leadingNumber(n[0]);
-  readAtLeast(run, base + "H", 6 * catalog::kComponents);
-  std::vector<std::string> l = readAtLeast(run, base + "L", catalog::kComponents);
-  // Records are counted as a counting loop from 1 to dayCount would.
-  const double records = dayCount >= 1 ? std::floor(dayCount) : 0;
-  readAtLeast(run, base + "M", records * catalog::kComponents);
-  MeanIntake meanIntake{};
-  for (size_t i = 0; i < meanIntake.size(); ++i)
-    meanIntake[i] = static_cast<float>(leadingNumber(l[i]));
-  return meanIntake;
 }
 
 const char* const kScreenNotes[] = {
@@ -145,7 +127,12 @@ void runNutritab(Run& run) {
   const std::string choice = readItem(run, "vantdata\\" + stem + "CH");
   if (choice != "1" && choice != "2") person = readFoodOnlyPerson(run, stem);
 
-  const MeanIntake meanIntake = readNutrientFiles(run, stem);
+  // H and M are read through only, so that a missing or short file is found as the layout
+  // requires; the table shows L.
+  const MeanIntake meanIntake =
+      catalog::readNutrientFiles(stem, [&run](const std::string& name, size_t needed) {
+        return readAtLeast(run, name, needed);
+      }).mean;
   const float share = fatShare(meanIntake);
 
   AllowanceInputs inputs;
