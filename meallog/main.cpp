@@ -2,6 +2,5 @@
 #include "meallog/meallog.h"
 
 int main() {
-  return vt::runProgram({vt::ErrorHandling::kNone},
-                        [](vt::Run& run) { vt::meallog::runMeallog(run); });
+  return vt::runProgram({vt::ErrorHandling::kNone}, vt::meallog::runMeallog);
 }

@@ -10,8 +10,8 @@
 
 #include "catalog/catalog.h"
 #include "catalog/food_line.h"
+#include "nutricalc/food_nutrients.h"
 #include "nutricalc/food_table.h"
-#include "nutricalc/nutrient_calc.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ TEST(CatalogCoverage, EveryFoodCountsInEveryMeasure) {
       const std::string line =
           vt::catalog::foodLine(e.name(), e.food->code, ".5", static_cast<vt::catalog::Measure>(m));
       Totals t{};
-      ASSERT_NO_THROW(t = nutrientsOf(line)) << line;
+      ASSERT_NO_THROW(t = foodNutrients(line).components) << line;
       for (double v : t) ASSERT_TRUE(std::isfinite(v) && v >= 0) << line;
     }
   }

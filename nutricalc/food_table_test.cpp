@@ -11,7 +11,7 @@
 #include <set>
 #include <sstream>
 
-#include "nutricalc/nutrient_calc.h"
+#include "nutricalc/food_nutrients.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-// nutricalc: turns the food intake files of the test under way into its nutrient files.
+#include "common/run.h"
 #include "nutricalc/nutricalc.h"
 
 int main() {
-  return vt::runProgram({vt::ErrorHandling::kNone}, vt::nutricalc::runNutrientCalculation);
+  return vt::runProgram({vt::ErrorHandling::kNone}, vt::nutricalc::runNutricalc);
 }

@@ -6,6 +6,7 @@
 #include "catalog/intake_files.h"
 #include "common/data_store.h"
 #include "common/number_form.h"
+#include "nutricalc/nutrient_calc.h"
 
 namespace vt::nutricalc {
 
@@ -19,8 +20,8 @@ int countOf(const std::string& line, const std::string& where) {
   return static_cast<int>(v);
 }
 
-}  // namespace
-
+// The recorded intake: one entry per day of the day-count file. A count that is no whole
+// number throws IntakeError; a missing or short file is the platform's error.
 std::vector<DayIntake> readIntake(Run& run, const std::string& stem) {
   const int dayCount = countOf(catalog::readDayCount(run, stem), catalog::dayCountFile(stem));
   std::vector<DayIntake> days;
@@ -36,7 +37,9 @@ std::vector<DayIntake> readIntake(Run& run, const std::string& stem) {
   return days;
 }
 
-void runNutrientCalculation(Run& run) {
+}  // namespace
+
+void runNutricalc(Run& run) {
   run.cls();
   const std::string stem = testStem(run.readValue("TEMPSTOR\\SSN"));
   catalog::NutrientFiles files;

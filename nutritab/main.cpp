@@ -2,6 +2,5 @@
 #include "nutritab/nutritab.h"
 
 int main() {
-  return vt::runProgram({vt::ErrorHandling::kNone},
-                        [](vt::Run& run) { vt::nutritab::runNutritab(run); });
+  return vt::runProgram({vt::ErrorHandling::kNone}, vt::nutritab::runNutritab);
 }
