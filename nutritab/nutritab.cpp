@@ -8,6 +8,7 @@
 #include "common/data_store.h"
 #include "common/dos_error.h"
 #include "common/number_form.h"
+#include "common/printer_page.h"
 #include "common/settings.h"
 #include "nutritab/intake_table.h"
 
@@ -23,27 +24,19 @@ std::vector<std::string> readAtLeast(Run& run, const std::string& name, size_t n
   return lines;
 }
 
-// A value is its whole line, so a name typed as "surname, first name" is shown whole.
-std::string readItem(Run& run, const std::string& name) {
-  return run.readValue(name);
-}
-
-// The person the table is for, from the scratch files or from FQ.
+// The person the table is for, from the personal scratch files. A value is its whole line,
+// so a name typed as "surname, first name" is shown whole.
 PersonalFacts readScratchPerson(Run& run) {
-  PersonalFacts p;
-  p.name = readItem(run, "tempstor\\xname");
-  p.sex = readItem(run, "tempstor\\sex");
-  p.pregnant = readItem(run, "tempstor\\pregnant");
-  p.nursing = readItem(run, "tempstor\\nursing");
-  p.age = readItem(run, "tempstor\\age");
-  p.menopause = readItem(run, "tempstor\\menopaus");
-  p.estrogen = readItem(run, "tempstor\\estrogen");
-  return p;
+  std::vector<std::string> values;
+  for (const char* file : PersonalFacts::kScratchFiles)
+    values.push_back(run.readValue(scratchPath("", file, "tempstor")));
+  return PersonalFacts::fromLines(values);
 }
 
+// The person of a food-only test, from its FQ record.
 PersonalFacts readFoodOnlyPerson(Run& run, const std::string& stem) {
   return PersonalFacts::fromLines(
-      readAtLeast(run, "vantdata\\" + stem + "FQ", PersonalFacts::kLines));
+      readAtLeast(run, answerPath("", stem, "FQ", "vantdata"), PersonalFacts::kLines));
 }
 
 const char* const kScreenNotes[] = {
@@ -88,26 +81,31 @@ void showOnScreen(Run& run, const std::string& title, const std::vector<std::str
   run.waitKey();
 }
 
+// The printed table fills this many lines, the empty ones below the notes included; no page
+// number and no form feed follow.
+constexpr int kPrintedLines = 65;
+
 void printOnPrinter(Run& run, const std::string& title, const std::vector<std::string>& rows,
                     float share) {
-  for (int i = 0; i < 5; ++i) run.printerLine("");
-  run.printerLine(title);
-  run.printerLine("");
-  run.printerLine(kHeading);
-  run.printerLine("");
-  for (const std::string& row : rows) run.printerLine(row);
-  run.printerLine("");
-  run.printerLine("Percentage of calories obtained from fat =" + numberText(share) + " percent.");
-  for (int i = 0; i < 3; ++i) run.printerLine("");
-  for (const char* note : kPrinterNotes) run.printerLine(note);
-  for (int i = 0; i < 22; ++i) run.printerLine("");
+  PrinterPage page(run);
+  page.skip(5);
+  page.line(title);
+  page.line();
+  page.line(kHeading);
+  page.line();
+  page.lines(rows);
+  page.line();
+  page.line("Percentage of calories obtained from fat =" + numberText(share) + " percent.");
+  page.skip(3);
+  page.lines(kPrinterNotes);
+  page.fillTo(kPrintedLines);
 }
 
 }  // namespace
 
 void runNutritab(Run& run) {
   run.cls();
-  const std::string idNumber = readItem(run, "TEMPSTOR\\SSN");
+  const std::string idNumber = run.readValue("TEMPSTOR\\SSN");
   colourSetUp(run, 7, 1);
   if (!idNumberPossible(idNumber)) {
     run.cls();
@@ -122,9 +120,9 @@ void runNutritab(Run& run) {
   for (int i = 0; i < 3; ++i) run.printLine();
   run.printLine("This program prints the results of the dietary analysis.");
 
-  const double outputChoice = leadingNumber(readItem(run, "tempstor\\xprntcod"));
+  const double outputChoice = leadingNumber(run.readValue("tempstor\\xprntcod"));
   PersonalFacts person = readScratchPerson(run);
-  const std::string choice = readItem(run, "vantdata\\" + stem + "CH");
+  const std::string choice = run.readValue(answerPath("", stem, "CH", "vantdata"));
   if (choice != "1" && choice != "2") person = readFoodOnlyPerson(run, stem);
 
   // H and M are read through only, so that a missing or short file is found as the layout
