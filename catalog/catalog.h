@@ -11,9 +11,6 @@
 
 namespace vt::catalog {
 
-// A food list screen has 40 positions: 1 to 20 in the left column, 21 to 40 in the right.
-inline constexpr int kListPositions = 40;
-
 // One food of a list: its entry text as shown, number included ("4. Egg, poached."), and its
 // food code ("497"). The code belongs to the entry; several entries share a code.
 struct Food {

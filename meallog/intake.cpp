@@ -32,7 +32,6 @@ void finishIntake(Run& run, Intake& intake) {
   for (int day = 1; day <= intake.dayNumber; ++day)
     catalog::writeMealCounts(run, intake.stem, day, intake.slotCounts[static_cast<size_t>(day)]);
   catalog::writeDayCount(run, intake.stem, intake.dayNumber);
-  intake.finished = true;
 }
 
 int readBackIntake(Run& run, Intake& intake) {

@@ -28,7 +28,6 @@ struct Intake {
   // slotCounts[day], days 1 to 7 and the day after them.
   std::array<catalog::MealCounts, kMaxDays + 2> slotCounts{};
   int slotChoices = 0;
-  bool finished = false;
 
   // Records a food line in the current meal slot of the current day.
   void record(const std::string& foodLine);
@@ -39,8 +38,8 @@ struct Intake {
 // Writes the food lines of the current day, slot 1 first, and empties the day's slot lists.
 void writeFoodList(Run& run, Intake& intake);
 
-// Writes the meal-count files of days 1 to dayNumber and the day-count file, then marks the
-// intake finished.
+// Writes the meal-count files of days 1 to dayNumber and the day-count file: the intake is
+// finished.
 void finishIntake(Run& run, Intake& intake);
 
 // Reads the day count and the meal counts of a stored intake into `intake`; returns the number
