@@ -1,108 +1,52 @@
 #include "nutritab/intake_table.h"
 
 #include <cmath>
+#include <optional>
 
-#include "common/data_store.h"
 #include "common/number_form.h"
 
 namespace vt::nutritab {
 
 namespace {
 
-// Which allowance a row compares with; kNone rows show "NA".
-enum class Rda {
-  kNone,
-  kCalcium,
-  kIron,
-  kMagnesium,
-  kPhosphorus,
-  kPotassium,
-  kSodium,
-  kZinc,
-  kVitaminC,
-  kThiamine,
-  kRiboflavin,
-  kNiacin,
-  kVitaminB6,
-  kFolacin,
-  kVitaminB12,
-  kVitaminA,
-  kVitaminE,
-};
-
-// A row of the table, in printed order: the component it shows and the allowance beside it.
-struct Row {
-  catalog::Component component;
-  Rda rda;
-};
-
-constexpr Row kRows[catalog::kComponents] = {
-    {catalog::kWater, Rda::kNone},
-    {catalog::kCalories, Rda::kNone},
-    {catalog::kProtein, Rda::kNone},
-    {catalog::kFat, Rda::kNone},
-    {catalog::kCarbohydrate, Rda::kNone},
-    {catalog::kCalcium, Rda::kCalcium},
-    {catalog::kIron, Rda::kIron},
-    {catalog::kMagnesium, Rda::kMagnesium},
-    {catalog::kPhosphorus, Rda::kPhosphorus},
-    {catalog::kPotassium, Rda::kPotassium},
-    {catalog::kSodium, Rda::kSodium},
-    {catalog::kZinc, Rda::kZinc},
-    {catalog::kVitaminC, Rda::kVitaminC},
-    {catalog::kThiamine, Rda::kThiamine},
-    {catalog::kRiboflavin, Rda::kRiboflavin},
-    {catalog::kNiacin, Rda::kNiacin},
-    {catalog::kVitaminB6, Rda::kVitaminB6},
-    {catalog::kFolacin, Rda::kFolacin},
-    {catalog::kVitaminB12, Rda::kVitaminB12},
-    {catalog::kVitaminA, Rda::kVitaminA},
-    {catalog::kVitaminE, Rda::kVitaminE},
-    {catalog::kSaturatedFat, Rda::kNone},
-    {catalog::kMonounsaturatedFat, Rda::kNone},
-    {catalog::kPolyunsaturatedFat, Rda::kNone},
-    {catalog::kCholesterol, Rda::kNone},
-    {catalog::kAlcohol, Rda::kNone},
-};
-
-float allowanceOf(Rda rda, const Allowances& a) {
-  switch (rda) {
-    case Rda::kCalcium:
+// The allowance a component's row is set beside; none for the rows that show "NA".
+std::optional<float> allowanceOf(catalog::Component component, const Allowances& a) {
+  switch (component) {
+    case catalog::kCalcium:
       return a.calcium;
-    case Rda::kIron:
+    case catalog::kIron:
       return a.iron;
-    case Rda::kMagnesium:
+    case catalog::kMagnesium:
       return a.magnesium;
-    case Rda::kPhosphorus:
+    case catalog::kPhosphorus:
       return a.phosphorus;
-    case Rda::kPotassium:
+    case catalog::kPotassium:
       return a.potassium;
-    case Rda::kSodium:
+    case catalog::kSodium:
       return a.sodium;
-    case Rda::kZinc:
+    case catalog::kZinc:
       return a.zinc;
-    case Rda::kVitaminC:
+    case catalog::kVitaminC:
       return a.vitaminC;
-    case Rda::kThiamine:
+    case catalog::kThiamine:
       return a.thiamine;
-    case Rda::kRiboflavin:
+    case catalog::kRiboflavin:
       return a.riboflavin;
-    case Rda::kNiacin:
+    case catalog::kNiacin:
       return a.niacin;
-    case Rda::kVitaminB6:
+    case catalog::kVitaminB6:
       return a.vitaminB6;
-    case Rda::kFolacin:
+    case catalog::kFolacin:
       return a.folacin;
-    case Rda::kVitaminB12:
+    case catalog::kVitaminB12:
       return a.vitaminB12;
-    case Rda::kVitaminA:
+    case catalog::kVitaminA:
       return a.vitaminA;
-    case Rda::kVitaminE:
+    case catalog::kVitaminE:
       return a.vitaminE;
-    case Rda::kNone:
-      break;
+    default:
+      return std::nullopt;
   }
-  return 0;
 }
 
 // Twelve columns, right-aligned; a longer text is kept whole.
@@ -124,18 +68,19 @@ float fatShare(const MeanIntake& meanIntake) {
 
 std::vector<std::string> tableRows(const MeanIntake& meanIntake, const Allowances& allowances) {
   std::vector<std::string> rows;
-  for (const Row& row : kRows) {
-    const float read = meanIntake[row.component];
+  // One row per component, in their order.
+  for (int c = 0; c < catalog::kComponents; ++c) {
+    const auto component = static_cast<catalog::Component>(c);
+    const float read = meanIntake[component];
     const float rounded = roundAmount(read);
     // Riboflavin keeps its fraction on show; only its difference is taken from the whole number.
-    const float shown = row.component == catalog::kRiboflavin ? read : rounded;
+    const float shown = component == catalog::kRiboflavin ? read : rounded;
     std::string rda = "NA", difference = "NA";
-    if (row.rda != Rda::kNone) {
-      const float allowance = allowanceOf(row.rda, allowances);
-      rda = numberText(allowance);
-      difference = numberText(rounded - allowance);
+    if (const std::optional<float> allowance = allowanceOf(component, allowances)) {
+      rda = numberText(*allowance);
+      difference = numberText(rounded - *allowance);
     }
-    const catalog::ComponentTexts& texts = catalog::kComponentTexts[row.component];
+    const catalog::ComponentTexts& texts = catalog::kComponentTexts[component];
     rows.push_back("  " + std::string(texts.name) + field(numberText(shown)) + field(texts.unit) +
                    field(rda) + field(difference));
   }
