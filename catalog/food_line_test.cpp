@@ -8,12 +8,7 @@
 
 namespace {
 
-using vt::catalog::foodLine;
-using vt::catalog::foodName;
-using vt::catalog::Measure;
-using vt::catalog::measureOf;
-using vt::catalog::measurePhrase;
-using vt::catalog::parseFoodLine;
+using namespace vt::catalog;
 
 std::string padded(const std::string& text, size_t width) {
   return text + std::string(width - text.size(), ' ');
@@ -41,7 +36,7 @@ TEST(FoodLine, MeasurePhrasesInMenuOrder) {
       {Measure::kServing, "a standard serving"},
       {Measure::kItem, "a single item as sold"},
   };
-  ASSERT_EQ(std::size(phrases), static_cast<size_t>(vt::catalog::kMeasureCount));
+  ASSERT_EQ(std::size(phrases), static_cast<size_t>(kMeasureCount));
   for (const auto& [measure, phrase] : phrases) {
     EXPECT_EQ(measurePhrase(measure), phrase);
     EXPECT_EQ(measureOf(phrase), measure) << phrase;
@@ -58,7 +53,7 @@ TEST(FoodLine, NamesWithoutTheirNumbers) {
 }
 
 TEST(FoodLine, EveryCatalogFoodSplitsBackIntoItsFields) {
-  for (const auto& e : vt::catalog::allEntries()) {
+  for (const auto& e : allEntries()) {
     const std::string line = foodLine(e.name(), e.food->code, "1.5", Measure::kOunce);
     ASSERT_EQ(line.size(), 108u) << e.name();
     EXPECT_EQ(line.find(','), std::string::npos) << e.name();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/nutritab/woman_of_30.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -137,13 +138,7 @@ TEST(NutricalcScenario, NoDaysWritesZeroMeansAndNoDayRecords) {
 // The personal scratch files and the choice record nutritab reads: a woman of 30.
 void writePersonalData(Scenario& s) {
   s.write("TEMPSTOR/xprntcod", {"1"});
-  s.write("TEMPSTOR/xname", {"JANE DOE"});
-  s.write("TEMPSTOR/sex", {"F"});
-  s.write("TEMPSTOR/pregnant", {"N"});
-  s.write("TEMPSTOR/nursing", {"N"});
-  s.write("TEMPSTOR/age", {"30"});
-  s.write("TEMPSTOR/menopaus", {"1"});
-  s.write("TEMPSTOR/estrogen", {"N"});
+  vt::testing::writeWomanOf30(s);
   s.write(kStem + "CH", {"1"});
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/nutritab/woman_of_30.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -66,13 +67,7 @@ struct Installation {
     stem = id.substr(0, 8) + "." + id.substr(8);
     s.write("TEMPSTOR/SSN", {id});
     s.write("TEMPSTOR/xprntcod", {output});
-    s.write("TEMPSTOR/xname", {"JANE DOE"});
-    s.write("TEMPSTOR/sex", {"F"});
-    s.write("TEMPSTOR/pregnant", {"N"});
-    s.write("TEMPSTOR/nursing", {"N"});
-    s.write("TEMPSTOR/age", {"30"});
-    s.write("TEMPSTOR/menopaus", {"1"});
-    s.write("TEMPSTOR/estrogen", {"N"});
+    vt::testing::writeWomanOf30(s);
     data("CH", {choice});
     data("FQ", {"JOHN DOE", "M", "NA", "NA", "30", "", "NA"});
     data("N", {" 2 "});
