@@ -64,6 +64,10 @@ std::string foodLine(std::string_view name, std::string_view code, std::string_v
   return line;
 }
 
+std::string_view nameColumns(std::string_view line) {
+  return line.substr(0, kNameWidth);
+}
+
 std::optional<FoodLineFields> parseFoodLine(std::string_view line) {
   if (line.size() <= kMeasureStart) return std::nullopt;
   return FoodLineFields{

@@ -40,6 +40,9 @@ struct FoodLineFields {
 std::string foodLine(std::string_view name, std::string_view code, std::string_view portionFactor,
                      Measure measure);
 
+// The name columns of a food line (1 to 60), padding included, as the daily reminder lists it.
+std::string_view nameColumns(std::string_view line);
+
 // Splits a food line by its columns; nullopt when the line is too short to reach the measure
 // phrase column.
 std::optional<FoodLineFields> parseFoodLine(std::string_view line);

@@ -24,6 +24,8 @@ TEST(FoodLine, FixedColumnsOfTheExamples) {
   EXPECT_EQ(salami.substr(60, 2), "9 ");
   EXPECT_EQ(salami.substr(80, 4), ".25 ");
   EXPECT_EQ(salami.substr(100), "a single item as sold");
+  EXPECT_EQ(nameColumns(salami), padded("Salami; beef; cooked", 60));
+  EXPECT_EQ(nameColumns("Egg"), "Egg");
 }
 
 TEST(FoodLine, MeasurePhrasesInMenuOrder) {

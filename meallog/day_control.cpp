@@ -1,5 +1,6 @@
 #include "meallog/day_control.h"
 
+#include "catalog/food_line.h"
 #include "common/number_form.h"
 
 namespace vt::meallog {
@@ -36,7 +37,8 @@ void showReminder(Run& run, Intake& intake) {
     run.printLine(slot == intake.mealSlot ? texts.currentHeading : texts.heading);
     const auto& foods = intake.foodsOf(slot);
     for (size_t i = 0; i < foods.size(); ++i)
-      run.printLine(numberText(static_cast<float>(i + 1)) + ". " + foods[i].substr(0, 60));
+      run.printLine(numberText(static_cast<float>(i + 1)) + ". " +
+                    std::string(catalog::nameColumns(foods[i])));
     blankLines(run, slot == 4 ? 2 : 1);
   }
   run.readPrompted("Press return when you are ready to proceed");
