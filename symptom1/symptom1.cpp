@@ -8,7 +8,7 @@
 #include "common/number_form.h"
 #include "common/settings.h"
 #include "questionnaire/engine.h"
-#include "symptom1/symptom_questions.h"
+#include "symptom1/symptom1_questions.h"
 
 namespace vt::symptom1 {
 
@@ -255,7 +255,7 @@ void foodOnlyFacts(Run& run, const TestSetUp& test) {
 void symptomQuestionnaire(Run& run, TestSetUp& test) {
   const float startReading = run.clock();
   QuestionEngine engine(run, test.lists, Variant::kQuestionnaire, 6);
-  engine.askQuestions(part1Questions());
+  engine.askQuestions(symptomQuestions());
   run.cls();
   const float questionTimer = Run::elapsed(startReading, run.clock());
 

@@ -110,20 +110,21 @@ std::string exactRow(const ExactRow& r) {
 
 TEST_F(WholeDataTest, ExactSupplementAmountsReachTheReportersTable) {
   // B vitamins and calcium in symptom2, the other supplements and the age in symptom3.
-  const Lines part2 = {"50", "25", "100", "10", "6", "400", "10", "250", "250", "500"};
-  const Lines part3 = {"250", "0",  "2", "5000", "200", "1000", "400", "400", "5000", "Y",
-                       "2",   "46", "0", "125",  "15",  "18",   "99",  "N",   "50",   "300"};
+  const Lines symptom2Amounts = {"50", "25", "100", "10", "6", "400", "10", "250", "250", "500"};
+  const Lines symptom3Amounts = {"250", "0",    "2",  "5000", "200", "1000", "400",
+                                 "400", "5000", "Y",  "2",    "46",  "0",    "125",
+                                 "15",  "18",   "99", "N",    "50",  "300"};
   RunResult r = driver("1\r" + symptom1Keys("123456789", "M", "2") + supplementModeKeys("1") +
-                       answeredAll(part2) + answeredAll(part3) + lastQuestionKeys("M") + "2\r" +
-                       pagesThenLeave());
+                       answeredAll(symptom2Amounts) + answeredAll(symptom3Amounts) +
+                       lastQuestionKeys("M") + "2\r" + pagesThenLeave());
   EXPECT_GE(r.find("The test is complete."), 0);
 
   // What the symptom programs hand to the reporter.
   EXPECT_EQ(s.read(kStem + "A5"), Lines{"1"});
-  Lines a4 = part2;
-  a4.insert(a4.end(), part3.begin(), part3.end());
+  Lines a4 = symptom2Amounts;
+  a4.insert(a4.end(), symptom3Amounts.begin(), symptom3Amounts.end());
   EXPECT_EQ(s.read(kStem + "A4"), a4);
-  EXPECT_EQ(s.read("TEMPSTOR/suplemnt"), part2);
+  EXPECT_EQ(s.read("TEMPSTOR/suplemnt"), symptom2Amounts);
   const Lines a3 = s.read(kStem + "A3");
   ASSERT_EQ(a3.size(), 35u);
   EXPECT_EQ(Lines(a3.begin(), a3.begin() + 20),
@@ -189,8 +190,8 @@ std::string approximateRow(const ApproximateRow& r) {
 }
 
 // Classes of the approximate answers: ten in symptom2, twenty (the age among them) in symptom3.
-const Lines kApproximatePart2 = {"3", "2", "4", "2", "3", "7", "2", "5", "5", "8"};
-Lines approximatePart3(const std::string& age) {
+const Lines kSymptom2Classes = {"3", "2", "4", "2", "3", "7", "2", "5", "5", "8"};
+Lines symptom3Classes(const std::string& age) {
   return {"7", "1", "2", "3", "6", "9", "3", "5",  "4", "N",
           "1", age, "1", "6", "3", "3", "5", "10", "4", "6"};
 }
@@ -235,7 +236,7 @@ void expectApproximateTable(const Lines& printed, const std::vector<ApproximateR
 TEST_F(WholeDataTest, ApproximateSupplementAmountsReachTheReportersTable) {
   // A woman of 38 before menopause, neither pregnant nor nursing.
   RunResult r = driver("1\r" + symptom1Keys("123456789", "F", "2") + supplementModeKeys("2") +
-                       answeredAll(kApproximatePart2) + answeredAll(approximatePart3("38")) +
+                       answeredAll(kSymptom2Classes) + answeredAll(symptom3Classes("38")) +
                        lastQuestionKeys("F") + "2\r" + pagesThenLeave());
   EXPECT_GE(r.find("The test is complete."), 0);
 
@@ -244,10 +245,10 @@ TEST_F(WholeDataTest, ApproximateSupplementAmountsReachTheReportersTable) {
   EXPECT_FALSE(s.exists("TEMPSTOR/suplemnt"));
   const Lines a2 = s.read(kStem + "A2");
   ASSERT_EQ(a2.size(), 50u);
-  EXPECT_EQ(Lines(a2.begin() + 40, a2.end()), kApproximatePart2);
+  EXPECT_EQ(Lines(a2.begin() + 40, a2.end()), kSymptom2Classes);
   const Lines a3 = s.read(kStem + "A3");
   ASSERT_EQ(a3.size(), 35u);
-  EXPECT_EQ(Lines(a3.begin(), a3.begin() + 20), approximatePart3("38"));
+  EXPECT_EQ(Lines(a3.begin(), a3.begin() + 20), symptom3Classes("38"));
 
   const Lines printed = printedLines();
   expectApproximateTable(printed, approximateRows(" 800", "-150"));
@@ -289,7 +290,7 @@ std::string recommendationLine(const std::string& name, const std::string& amoun
 
 TEST_F(WholeDataTest, FindingsOfBothAnalysisProgramsReachThePrintedReport) {
   RunResult r = driver("1\r" + findingsSymptom1Keys() + supplementModeKeys("2") +
-                       answeredAll(kApproximatePart2) + answeredAll(approximatePart3("38")) +
+                       answeredAll(kSymptom2Classes) + answeredAll(symptom3Classes("38")) +
                        lastQuestionKeys("F", "N") + "2\r" + pagesThenLeave());
   EXPECT_GE(r.find("The test is complete."), 0);
 
@@ -595,7 +596,7 @@ TEST_F(WholeFoodIntakeTest, ReviewPrintsTheStoredIntakeAgain) {
 TEST_F(WholeFoodIntakeTest, BothQuestionnairesGiveTheDietaryTableTheSymptomAnswers) {
   RunResult r =
       driver("1\r" + findingsSymptom1Keys("1") + supplementModeKeys("2") +
-             answeredAll(kApproximatePart2) + answeredAll(approximatePart3("38")) +
+             answeredAll(kSymptom2Classes) + answeredAll(symptom3Classes("38")) +
              lastQuestionKeys("F", "N") + twoDayIntakeKeys() + "2\r" + "2\r" + pagesThenLeave());
   EXPECT_GE(r.find("The test is complete."), 0);
   EXPECT_FALSE(s.exists(kStem + "FQ"));
@@ -618,8 +619,8 @@ TEST_F(WholeFoodIntakeTest, BothQuestionnairesGiveTheDietaryTableTheSymptomAnswe
 }
 
 TEST_F(WholeDataTest, ReviewOfASymptomTestPrintsTheSameReportAgain) {
-  driver("1\r" + findingsSymptom1Keys() + supplementModeKeys("2") + answeredAll(kApproximatePart2) +
-         answeredAll(approximatePart3("38")) + lastQuestionKeys("F", "N") + "2\r" +
+  driver("1\r" + findingsSymptom1Keys() + supplementModeKeys("2") + answeredAll(kSymptom2Classes) +
+         answeredAll(symptom3Classes("38")) + lastQuestionKeys("F", "N") + "2\r" +
          pagesThenLeave());
   const Lines first = printedLines();
   const Lines p1 = s.read(kStem + "P1");
@@ -642,7 +643,7 @@ TEST_F(WholeDataTest, ReviewOfASymptomTestPrintsTheSameReportAgain) {
 TEST_F(WholeDataTest, NameWithACommaAndAnSNumberAcrossTheSuite) {
   RunResult r =
       driver("1\r" + findingsSymptom1Keys("1", "DOE, PAT", "S12345678") + supplementModeKeys("1") +
-             answeredAll(kApproximatePart2) + answeredAll(approximatePart3("38")) +
+             answeredAll(kSymptom2Classes) + answeredAll(symptom3Classes("38")) +
              lastQuestionKeys("F", "N") + twoDayIntakeKeys() + "2\r" + "2\r" + pagesThenLeave());
   EXPECT_GE(r.find("The test is complete."), 0);
   const std::string stem = "VANTDATA/S1234567.8";
@@ -708,12 +709,13 @@ std::string pregnantSymptom1Keys() {
 }
 
 TEST_F(WholeFoodIntakeTest, PregnantAndNursingGirlGetsHerAllowancesInBothReports) {
-  const Lines part3 = {"250", "0",  "2", "5000", "200", "1000", "400", "400", "5000", "Y",
-                       "2",   "17", "0", "125",  "15",  "18",   "99",  "N",   "50",   "300"};
+  const Lines symptom3Amounts = {"250", "0",    "2",  "5000", "200", "1000", "400",
+                                 "400", "5000", "Y",  "2",    "17",  "0",    "125",
+                                 "15",  "18",   "99", "N",    "50",  "300"};
   RunResult r = driver(
       "1\r" + pregnantSymptom1Keys() + supplementModeKeys("1") +
       answeredAll({"50", "25", "100", "10", "6", "400", "10", "250", "250", "500"}) +
-      answeredAll(part3) + answeredAll({"1", "2", "3", "N", "N", "N", "N", "N", "N"}) +
+      answeredAll(symptom3Amounts) + answeredAll({"1", "2", "3", "N", "N", "N", "N", "N", "N"}) +
       answeredAll({"2", "N", "N", "Y"}) + twoDayIntakeKeys() + "2\r" + "2\r" + pagesThenLeave());
   EXPECT_GE(r.find("The test is complete."), 0);
   EXPECT_EQ(s.read("TEMPSTOR/pregnant"), Lines{"Y"});
@@ -856,7 +858,7 @@ TEST_F(WholeDataTest, SupplementsWithoutKnownAmountsGiveNoTable) {
 
 TEST_F(WholeFoodIntakeTest, BackedUpAndRetrievedTestReviewsAsBefore) {
   driver("1\r" + findingsSymptom1Keys("1") + supplementModeKeys("1") +
-         answeredAll(kApproximatePart2) + answeredAll(approximatePart3("38")) +
+         answeredAll(kSymptom2Classes) + answeredAll(symptom3Classes("38")) +
          lastQuestionKeys("F", "N") + twoDayIntakeKeys() + "2\r" + "2\r" + pagesThenLeave());
   const std::string first = s.printed();
   const char* suffixes[] = {"A1", "B1", "C1", "D1", "A2", "B2", "C2", "D2", "A3", "B3",
@@ -925,7 +927,7 @@ TEST_F(WholeFoodIntakeTest, FoodsSharingACodeKeepTheirOwnNutrients) {
 
 TEST_F(WholeFoodIntakeTest, ContinuedIntakeOfBothQuestionnairesKeepsTheSymptomAnswers) {
   driver("1\r" + findingsSymptom1Keys("1") + supplementModeKeys("2") +
-         answeredAll(kApproximatePart2) + answeredAll(approximatePart3("38")) +
+         answeredAll(kSymptom2Classes) + answeredAll(symptom3Classes("38")) +
          lastQuestionKeys("F", "N") + twoDayIntakeKeys() + "2\r" + "2\r" + pagesThenLeave());
   RunResult r = driver("2\r123456789\rx" + std::string("x3\r3\r\r\r") + "\r1" +
                        lines({"7", "2", "12", "3", "6"}) + "\r4" + "2\r" + pagesThenLeave());
@@ -943,16 +945,17 @@ TEST_F(WholeFoodIntakeTest, ContinuedIntakeOfBothQuestionnairesKeepsTheSymptomAn
 }
 
 TEST_F(WholeDataTest, ApproximateAmountsAfterExactOnesOfTheSameNumber) {
-  const Lines part3 = {"250", "0",  "2", "5000", "200", "1000", "400", "400", "5000", "Y",
-                       "2",   "46", "0", "125",  "15",  "18",   "99",  "N",   "50",   "300"};
+  const Lines symptom3Amounts = {"250", "0",    "2",  "5000", "200", "1000", "400",
+                                 "400", "5000", "Y",  "2",    "46",  "0",    "125",
+                                 "15",  "18",   "99", "N",    "50",  "300"};
   driver("1\r" + symptom1Keys("123456789", "M", "2") + supplementModeKeys("1") +
          answeredAll({"50", "25", "100", "10", "6", "400", "10", "250", "250", "500"}) +
-         answeredAll(part3) + lastQuestionKeys("M") + "2\r" + pagesThenLeave());
+         answeredAll(symptom3Amounts) + lastQuestionKeys("M") + "2\r" + pagesThenLeave());
   const Lines a4 = s.read(kStem + "A4");
   s.remove("printer.txt");
   // The same man again, with approximate amounts: the older A4 stays and is not used.
   driver("1\r" + symptom1Keys("123456789", "M", "2") + supplementModeKeys("2") +
-         answeredAll(kApproximatePart2) + answeredAll(approximatePart3("46")) +
+         answeredAll(kSymptom2Classes) + answeredAll(symptom3Classes("46")) +
          lastQuestionKeys("M") + "2\r" + pagesThenLeave());
   EXPECT_EQ(s.read(kStem + "A4"), a4);
   EXPECT_EQ(s.read(kStem + "A5"), Lines{"0"});
@@ -1048,8 +1051,8 @@ TEST_F(WholeFoodIntakeTest, MenopauseAndEstrogenGiveTheCalciumAllowanceOfBothRep
     one.env["VANTIRO_HOME"] = one.dir();
     RunResult r = one.run(
         "vantiro", "1\r" + findingsSymptom1Keys("1", "PAT DOE", "123456789", c.menopause) +
-                       supplementModeKeys("2") + answeredAll(kApproximatePart2) +
-                       answeredAll(approximatePart3("38")) + lastQuestionKeys("F", c.estrogen) +
+                       supplementModeKeys("2") + answeredAll(kSymptom2Classes) +
+                       answeredAll(symptom3Classes("38")) + lastQuestionKeys("F", c.estrogen) +
                        twoDayIntakeKeys() + "2\r" + "2\r" + pagesThenLeave());
     ASSERT_EQ(r.status, 0) << r.errorOutput;
     const std::string what = std::string(c.menopause) + "/" + c.estrogen;

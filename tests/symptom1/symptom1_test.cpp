@@ -70,9 +70,9 @@ std::vector<std::string> expectedTimes(const std::map<int, std::string>& asked) 
 }
 
 // Runs a whole symptom test of part 1 and checks every file it writes.
-void runPartOne(const Person& typed, const Person& p, std::map<int, std::string> typedAnswers,
-                std::map<int, std::string> asked, const std::map<int, std::string>& skipped,
-                const std::string& pregnant) {
+void runSymptomQuestions(const Person& typed, const Person& p,
+                         std::map<int, std::string> typedAnswers, std::map<int, std::string> asked,
+                         const std::map<int, std::string>& skipped, const std::string& pregnant) {
   for (const auto& [pos, value] : skipped) {
     asked.erase(pos);
     typedAnswers.erase(pos);
@@ -103,7 +103,7 @@ void runPartOne(const Person& typed, const Person& p, std::map<int, std::string>
   EXPECT_EQ(r.last().kind, "end");
 }
 
-TEST(Symptom1PartOne, ManSkipsWomensQuestionsAndNonDrinkersSkipDrinking) {
+TEST(Symptom1Questionnaire, ManSkipsWomensQuestionsAndNonDrinkersSkipDrinking) {
   Person man;
   man.name = "John Smith";
   man.sex = "m";  // folded to M
@@ -120,10 +120,10 @@ TEST(Symptom1PartOne, ManSkipsWomensQuestionsAndNonDrinkersSkipDrinking) {
   stored[19] = "N";
   Person storedMan = man;
   storedMan.sex = "M";
-  runPartOne(man, storedMan, asked, stored, skipped, "NA");
+  runSymptomQuestions(man, storedMan, asked, stored, skipped, "NA");
 }
 
-TEST(Symptom1PartOne, WomanSkipsAfterNoVitaminCPastMenopauseAndLowBloodPressure) {
+TEST(Symptom1Questionnaire, WomanSkipsAfterNoVitaminCPastMenopauseAndLowBloodPressure) {
   Person woman;
   auto asked = everyAnswer();
   asked[8] = "N";
@@ -133,10 +133,10 @@ TEST(Symptom1PartOne, WomanSkipsAfterNoVitaminCPastMenopauseAndLowBloodPressure)
   asked[48] = "Y";
   std::map<int, std::string> skipped = {{9, "NA"},  {11, "NA"}, {12, "NA"}, {13, "NA"},
                                         {14, "NA"}, {31, "NA"}, {38, "NA"}, {49, "N"}};
-  runPartOne(woman, woman, asked, asked, skipped, "Y");
+  runSymptomQuestions(woman, woman, asked, asked, skipped, "Y");
 }
 
-TEST(Symptom1PartOne, SkipTestsCompareStoredTextsExactly) {
+TEST(Symptom1Questionnaire, SkipTestsCompareStoredTextsExactly) {
   // 2.0 is not "2", so the drinking questions are asked; menopause 2 asks 38.
   Person woman;
   woman.id = "S12345678";
@@ -146,10 +146,10 @@ TEST(Symptom1PartOne, SkipTestsCompareStoredTextsExactly) {
   asked[26] = "2";
   asked[38] = "Y";
   std::map<int, std::string> skipped = {{31, "NA"}};
-  runPartOne(woman, woman, asked, asked, skipped, "N");
+  runSymptomQuestions(woman, woman, asked, asked, skipped, "N");
 }
 
-TEST(Symptom1PartOne, NonDrinkerGoesFromTenToFifteen) {
+TEST(Symptom1Questionnaire, NonDrinkerGoesFromTenToFifteen) {
   Scenario s;
   s.write("TEMPSTOR/special", {"1"});
   Person man;
@@ -175,7 +175,7 @@ TEST(Symptom1PartOne, NonDrinkerGoesFromTenToFifteen) {
   EXPECT_TRUE(s.exists("VANTDATA/12345678.9CH"));
 }
 
-TEST(Symptom1PartOne, EmptyAnswerRefusedAnswerAndConfirmationN) {
+TEST(Symptom1Questionnaire, EmptyAnswerRefusedAnswerAndConfirmationN) {
   Scenario s;
   s.write("TEMPSTOR/special", {"1"});
   Person woman;

@@ -42,12 +42,12 @@ Lines lastAnswers(const std::string& sex, const std::string& nursing = "N") {
   return a;
 }
 
-const Lines kPart2Amounts = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
-const Lines kPart3Amounts = {"250", "0",     "N",    "5001", "10.5", "1000", "400",
-                             "400", "30001", "Y",    "2",    "45",   "0",    "00",
-                             "11",  "-1",    "4725", "n",    "10",   "1e4"};
-const Lines kPart3Classes = {"7", "1",  "",  "12", "3", "9", "2",  "5", "8", "",
-                             "2", "45", "1", "1",  "3", "",  "11", "",  "2", "12"};
+const Lines kSymptom2ExactAmounts = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+const Lines kSymptom3ExactAmounts = {"250", "0",     "N",    "5001", "10.5", "1000", "400",
+                                     "400", "30001", "Y",    "2",    "45",   "0",    "00",
+                                     "11",  "-1",    "4725", "n",    "10",   "1e4"};
+const Lines kSymptom3ExactClasses = {"7", "1",  "",  "12", "3", "9", "2",  "5", "8", "",
+                                     "2", "45", "1", "1",  "3", "",  "11", "",  "2", "12"};
 
 struct SymptomTest : ::testing::Test {
   Scenario s;
@@ -61,8 +61,8 @@ struct SymptomTest : ::testing::Test {
   void exactTest() {
     run("symptom1", vt::testing::symptom1Keys("123456789", "M", "2"));
     run("symptom2", vt::testing::symptom2QuestionKeys() + answeredAll({"Y", "Y", "1"}) +
-                        answeredAll(kPart2Amounts));
-    run("symptom3", answeredAll(kPart3Amounts) + lastKeys("M"));
+                        answeredAll(kSymptom2ExactAmounts));
+    run("symptom3", answeredAll(kSymptom3ExactAmounts) + lastKeys("M"));
   }
   RunResult last;
 };
@@ -78,10 +78,11 @@ TEST_F(SymptomTest, CompleteTestWithExactAmountsForAMan) {
   EXPECT_EQ(s.read(file("CH")), Lines{"2"});
 
   Lines a3 = s.read(file("A3"));
-  EXPECT_EQ(slice(a3, 0, 20), kPart3Classes);
+  EXPECT_EQ(slice(a3, 0, 20), kSymptom3ExactClasses);
   EXPECT_EQ(slice(a3, 20, 35), lastAnswers("M"));
-  Lines a4 = kPart2Amounts;
-  for (const std::string& amount : kPart3Amounts) a4.push_back(amount == "n" ? "N" : amount);
+  Lines a4 = kSymptom2ExactAmounts;
+  for (const std::string& amount : kSymptom3ExactAmounts)
+    a4.push_back(amount == "n" ? "N" : amount);
   EXPECT_EQ(s.read(file("A4")), a4);
 
   // Every supplement position is timed, classed or not.
@@ -184,7 +185,7 @@ TEST_F(Symptom3Alone, EmptyModeAsksOnlyTheAge) {
 
 TEST_F(Symptom3Alone, ExactModeWithoutTheEarlierAmountsLeavesTheirLinesEmpty) {
   prepare("M", "2", "1");
-  run(answeredAll(kPart3Amounts) + lastKeys("M"));
+  run(answeredAll(kSymptom3ExactAmounts) + lastKeys("M"));
   Lines a4 = s.read(file("A4"));
   ASSERT_EQ(a4.size(), 30u);
   EXPECT_EQ(slice(a4, 0, 10), Lines(10, ""));
@@ -194,14 +195,14 @@ TEST_F(Symptom3Alone, ExactModeWithoutTheEarlierAmountsLeavesTheirLinesEmpty) {
 
 TEST_F(Symptom3Alone, ExactScreenShowsTheTwoHints) {
   prepare("F", "2", "1");
-  s.write("TEMPSTOR/suplemnt", kPart2Amounts);
-  RunResult r = run(answeredAll(kPart3Amounts) + lastKeys("F"));
+  s.write("TEMPSTOR/suplemnt", kSymptom2ExactAmounts);
+  RunResult r = run(answeredAll(kSymptom3ExactAmounts) + lastKeys("F"));
   ASSERT_FALSE(r.screens.empty());
   const auto& first = r.screens[0];
   EXPECT_EQ(first.at(6), "Please type your response and press return.");
   EXPECT_EQ(first.at(8), "If you do not have this information, press N, then press return.");
   EXPECT_EQ(first.at(16), "How many milligrams per day of magnesium do you take?");
-  EXPECT_EQ(slice(s.read(file("A4")), 0, 10), kPart2Amounts);
+  EXPECT_EQ(slice(s.read(file("A4")), 0, 10), kSymptom2ExactAmounts);
 }
 
 TEST_F(Symptom3Alone, OtherChoiceShowsNoClosingMessageAndTimesNothing) {

@@ -1,4 +1,4 @@
-#include "symptom1/symptom_questions.h"
+#include "symptom1/symptom1_questions.h"
 
 #include <string>
 
@@ -145,7 +145,7 @@ bool lowBloodPressure(const AnswerLists& l) {
 
 }  // namespace
 
-const std::vector<Question>& part1Questions() {
+const std::vector<Question>& symptomQuestions() {
   static const std::vector<Question> questions = {
       // 7
       {"How often do you discover a bruise on your body which you cannot explain?",
