@@ -54,6 +54,8 @@ class Scenario {
   std::string readRaw(const std::string& rel) const;
   // The printer file of the scenario ("" when nothing was printed).
   std::string printed() const;
+  // Its lines, each ended by CR LF (the test fails when the last one is not).
+  std::vector<std::string> printedLines() const;
 
   // Extra environment for every run (VANTIRO_DATE is 03-25-1992 unless set here).
   std::map<std::string, std::string> env;
