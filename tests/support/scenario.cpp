@@ -198,6 +198,10 @@ RunResult Scenario::run(const std::string& program, const std::string& keys,
   return r;
 }
 
+std::string answerFile(const std::string& suffix, const std::string& stem) {
+  return "VANTDATA/" + stem + suffix;
+}
+
 std::string lines(const std::vector<std::string>& answers) {
   std::string keys;
   for (const auto& a : answers) keys += a + "\r";

@@ -69,6 +69,10 @@ class Scenario {
   std::string dir_;
 };
 
+// The name of an answer file of a test: "VANTDATA/" + stem + suffix (the stem of 123456789 unless
+// another is given).
+std::string answerFile(const std::string& suffix, const std::string& stem = "12345678.9");
+
 // Keystrokes for answers: each followed by Enter ("\r").
 std::string lines(const std::vector<std::string>& answers);
 

@@ -9,15 +9,11 @@ namespace {
 
 using vt::testing::answered;
 using vt::testing::answeredAll;
+using vt::testing::answerFile;
 using vt::testing::RunResult;
 using vt::testing::Scenario;
+using vt::testing::supplementModeKeys;
 using vt::testing::symptom2QuestionKeys;
-
-constexpr const char* kStem = "VANTDATA/12345678.9";
-
-std::string file(const std::string& suffix) {
-  return std::string(kStem) + suffix;
-}
 
 // Snapshots whose screen holds the text.
 int countScreens(const RunResult& r, const std::string& text) {
@@ -37,35 +33,34 @@ struct Symptom2Scenario : ::testing::Test {
   }
   // A2 positions first..last.
   std::vector<std::string> a2(int first, int last) {
-    std::vector<std::string> all = s.read(file("A2"));
+    std::vector<std::string> all = s.read(answerFile("A2"));
     EXPECT_EQ(all.size(), 50u);
     all.resize(50);
     return {all.begin() + (first - 51), all.begin() + (last - 50)};
   }
 };
 
-const std::string kYes = answered("Y");
-
 TEST_F(Symptom2Scenario, NoSupplementsGivesNotApplicableAndAnEmptyMode) {
   run(symptom2QuestionKeys() + answered("N"));
   std::vector<std::string> expected = vt::testing::symptom2DefaultAnswers();
   expected.push_back("N");
   for (int p = 90; p <= 100; ++p) expected.push_back("NA");
-  EXPECT_EQ(s.read(file("A2")), expected);
-  EXPECT_EQ(s.read(file("A5")), std::vector<std::string>{""});
+  EXPECT_EQ(s.read(answerFile("A2")), expected);
+  EXPECT_EQ(s.read(answerFile("A5")), std::vector<std::string>{""});
   EXPECT_EQ(s.read("TEMPSTOR/indicatr"), std::vector<std::string>{""});
   EXPECT_FALSE(s.exists("TEMPSTOR/suplemnt"));
 
   // 37 questions asked, each timed twice by two clock readings of 0.5 s; skipped ones are 0.
-  std::vector<std::string> times = s.read(file("B2"));
+  std::vector<std::string> times = s.read(answerFile("B2"));
   ASSERT_EQ(times.size(), 50u);
   for (int p = 51; p <= 100; ++p) {
     bool asked = p != 53 && p != 54 && p < 90;
     EXPECT_EQ(times[static_cast<size_t>(p - 51)], asked ? " .5 " : " 0 ") << p;
   }
-  EXPECT_EQ(s.read(file("C2")), times);
+  EXPECT_EQ(s.read(answerFile("C2")), times);
   // From the first clock reading to the closing: 1 + 4 * 37 readings later.
-  EXPECT_EQ(s.read(file("D2")), (std::vector<std::string>{" 74.5 ", "", "", "", "03-25-1992"}));
+  EXPECT_EQ(s.read(answerFile("D2")),
+            (std::vector<std::string>{" 74.5 ", "", "", "", "03-25-1992"}));
 }
 
 TEST_F(Symptom2Scenario, ChillsSkips) {
@@ -84,7 +79,7 @@ TEST_F(Symptom2Scenario, ChillsSkips) {
     vt::testing::writeSymptom1Scratch(fresh, "123456789", "M", "2");
     RunResult r = fresh.run("symptom2", symptom2QuestionKeys(c.keys) + answered("N"));
     ASSERT_EQ(r.status, 0) << r.errorOutput;
-    std::vector<std::string> a2 = fresh.read(file("A2"));
+    std::vector<std::string> a2 = fresh.read(answerFile("A2"));
     ASSERT_EQ(a2.size(), 50u);
     EXPECT_EQ(std::vector<std::string>(a2.begin() + 1, a2.begin() + 4), c.stored) << c.keys[0];
     EXPECT_EQ(r.find("Are your chills generally") >= 0, c.stored[1] != "NA");
@@ -110,22 +105,21 @@ TEST_F(Symptom2Scenario, MealCountsFromZeroToNineHundredNinetyNine) {
 }
 
 TEST_F(Symptom2Scenario, AmountsThatCannotBeStatedLeaveTheSupplementPositionsEmpty) {
-  run(symptom2QuestionKeys() + kYes + answered("N"));
+  run(symptom2QuestionKeys() + answeredAll({"Y", "N"}));
   EXPECT_EQ(a2(89, 91), (std::vector<std::string>{"Y", "N", ""}));
   EXPECT_EQ(a2(91, 100), std::vector<std::string>(10, ""));
-  std::vector<std::string> times = s.read(file("B2"));
+  std::vector<std::string> times = s.read(answerFile("B2"));
   ASSERT_EQ(times.size(), 50u);
   EXPECT_EQ(std::vector<std::string>(times.begin() + 40, times.end()),
             std::vector<std::string>(10, " 0 "));
-  EXPECT_EQ(s.read(file("A5")), std::vector<std::string>{""});
+  EXPECT_EQ(s.read(answerFile("A5")), std::vector<std::string>{""});
   EXPECT_EQ(s.read("TEMPSTOR/indicatr"), std::vector<std::string>{""});
   EXPECT_FALSE(s.exists("TEMPSTOR/suplemnt"));
 }
 
 TEST_F(Symptom2Scenario, ApproximateAmountsAfterTheModeScreenRefusesThreeAndZero) {
   // Mode 3 and 0 refused; 2 chosen; a class 13 refused; ten classes stored as typed.
-  std::string keys = symptom2QuestionKeys() + kYes + kYes;
-  keys += answeredAll({"3", "0", "2"});
+  std::string keys = supplementModeKeys("3") + answeredAll({"0", "2"});
   keys += answeredAll({"13", "1", "2", "3", "4", "5", "6", "7", "8", "9", "12"});
   RunResult r = run(keys);
 
@@ -154,7 +148,7 @@ TEST_F(Symptom2Scenario, ApproximateAmountsAfterTheModeScreenRefusesThreeAndZero
 
   EXPECT_EQ(a2(89, 100), (std::vector<std::string>{"Y", "Y", "1", "2", "3", "4", "5", "6", "7", "8",
                                                    "9", "12"}));
-  EXPECT_EQ(s.read(file("A5")), std::vector<std::string>{"0"});
+  EXPECT_EQ(s.read(answerFile("A5")), std::vector<std::string>{"0"});
   EXPECT_EQ(s.read("TEMPSTOR/indicatr"), std::vector<std::string>{"0"});
   EXPECT_FALSE(s.exists("TEMPSTOR/suplemnt"));
 }
@@ -162,15 +156,15 @@ TEST_F(Symptom2Scenario, ApproximateAmountsAfterTheModeScreenRefusesThreeAndZero
 TEST_F(Symptom2Scenario, ExactAmountsAreClassedByRanges) {
   const std::vector<std::string> typed = {"0",    "10", "11", "5000", "5001",
                                           "10.5", "n",  "00", "-1",   "250.5"};
-  RunResult r = run(symptom2QuestionKeys() + kYes + kYes + answered("1") + answeredAll(typed));
+  RunResult r = run(supplementModeKeys("1") + answeredAll(typed));
   EXPECT_EQ(a2(91, 100),
             (std::vector<std::string>{"1", "2", "3", "11", "12", "3", "", "1", "", "7"}));
   EXPECT_EQ(s.read("TEMPSTOR/suplemnt"),
             (std::vector<std::string>{"0", "10", "11", "5000", "5001", "10.5", "N", "00", "-1",
                                       "250.5"}));
-  EXPECT_EQ(s.read(file("A5")), std::vector<std::string>{"1"});
+  EXPECT_EQ(s.read(answerFile("A5")), std::vector<std::string>{"1"});
   EXPECT_EQ(s.read("TEMPSTOR/indicatr"), std::vector<std::string>{"1"});
-  std::vector<std::string> times = s.read(file("C2"));
+  std::vector<std::string> times = s.read(answerFile("C2"));
   ASSERT_EQ(times.size(), 50u);
   EXPECT_EQ(std::vector<std::string>(times.begin() + 40, times.end()),
             std::vector<std::string>(10, " .5 "));
@@ -187,19 +181,24 @@ TEST_F(Symptom2Scenario, ExactAmountsAreClassedByRanges) {
 }
 
 TEST_F(Symptom2Scenario, ModeAnswerOnePointZeroChoosesTheExactAmounts) {
-  run(symptom2QuestionKeys() + kYes + kYes + answered("1.0") +
-      answeredAll({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+  run(supplementModeKeys("1.0") + answeredAll({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
   EXPECT_EQ(s.read("TEMPSTOR/indicatr"), std::vector<std::string>{"1"});
-  EXPECT_EQ(s.read(file("A5")), std::vector<std::string>{"1"});
+  EXPECT_EQ(s.read(answerFile("A5")), std::vector<std::string>{"1"});
   EXPECT_EQ(s.read("TEMPSTOR/suplemnt").size(), 10u);
   EXPECT_EQ(a2(91, 100), std::vector<std::string>(10, "2"));
 }
 
 TEST_F(Symptom2Scenario, ModeAnswerTwoPointZeroChoosesTheClasses) {
-  run(symptom2QuestionKeys() + kYes + kYes + answered("2.0") +
-      answeredAll(std::vector<std::string>(10, "4")));
+  run(supplementModeKeys("2.0") + answeredAll(std::vector<std::string>(10, "4")));
   EXPECT_EQ(s.read("TEMPSTOR/indicatr"), std::vector<std::string>{"0"});
   EXPECT_EQ(a2(91, 100), std::vector<std::string>(10, "4"));
+}
+
+// The scratch files symptom1 leaves on data drive B of a floppy installation, but for the mode,
+// which symptom2 writes there itself.
+void writeDataDriveScratch(Scenario& s, const std::string& idNumber) {
+  vt::testing::writeSymptom1Scratch(s, idNumber, "M", "2", "bdisk/TEMPSTOR");
+  s.remove("bdisk/TEMPSTOR/indicatr");
 }
 
 TEST(Symptom2Floppy, OneDriveInstallationPromptsAndPrefixes) {
@@ -207,11 +206,8 @@ TEST(Symptom2Floppy, OneDriveInstallationPromptsAndPrefixes) {
   s.write("xdisk", {"F 1AB"});
   s.write("bdisk/VANTDATA/.keep", {});
   vt::testing::writeSymptom1Scratch(s, "123456789", "M", "2");
-  // The scratch files are read from the data drive.
-  s.write("bdisk/TEMPSTOR/SSN", {"S12345678"});
-  s.write("bdisk/TEMPSTOR/CHOICE", {"2"});
-  s.write("bdisk/TEMPSTOR/xname", {"PAT DOE"});
-  s.write("bdisk/TEMPSTOR/sex", {"M"});
+  // The scratch files are read from the data drive, and the mode is written there.
+  writeDataDriveScratch(s, "S12345678");
   const std::string bdisk = s.path("bdisk");
   RunResult r = s.run("symptom2", "k" + symptom2QuestionKeys() + answered("N") + "kk",
                       {{"VANTIRO_DRIVE_B", bdisk}});
@@ -237,10 +233,7 @@ TEST(Symptom2Floppy, TwoDriveInstallationHasNoScratchPromptAndAssuresTheDisks) {
   Scenario s;
   s.write("xdisk", {"F 2AB"});
   s.write("bdisk/VANTDATA/.keep", {});
-  s.write("bdisk/TEMPSTOR/SSN", {"123456789"});
-  s.write("bdisk/TEMPSTOR/CHOICE", {"2"});
-  s.write("bdisk/TEMPSTOR/xname", {"PAT DOE"});
-  s.write("bdisk/TEMPSTOR/sex", {"M"});
+  writeDataDriveScratch(s, "123456789");
   RunResult r = s.run("symptom2", symptom2QuestionKeys() + answered("N") + "kk",
                       {{"VANTIRO_DRIVE_B", s.path("bdisk")}});
   ASSERT_EQ(r.status, 0) << r.errorOutput;
