@@ -14,6 +14,12 @@ namespace vt::symptom1 {
 
 namespace {
 
+// The copy's user identifier, the maker's one-line contact text and the version, shown on the
+// information screen and kept in the closing record.
+constexpr const char* kUserIdentifier = "1";
+constexpr const char* kMakerContact = "Made by the VANTIRO developers";
+constexpr const char* kVersionText = "1.6";
+
 // Before the scratch files; a two-drive installation shows nothing here.
 constexpr DiskPromptSite kScratchPrompt{12, "Place program disk 1 in drive ", nullptr, 5,
                                         "Press any key to return."};
@@ -164,6 +170,15 @@ void askPersonalData(Run& run, TestSetUp& test) {
        Rule::kYear});
 }
 
+// The questionnaire choice a typed text stands for ("1", "2" or "3"), or "" when refused.
+std::string acceptedChoice(const std::string& typed) {
+  const double value = leadingNumber(typed);
+  if (value == 1) return "1";
+  if (value == 2) return "2";
+  if (value == 3) return "3";
+  return "";
+}
+
 std::string askChoice(Run& run) {
   for (;;) {
     run.cls();
@@ -271,14 +286,6 @@ void symptomQuestionnaire(Run& run, TestSetUp& test) {
 }
 
 }  // namespace
-
-std::string acceptedChoice(const std::string& typed) {
-  const double value = leadingNumber(typed);
-  if (value == 1) return "1";
-  if (value == 2) return "2";
-  if (value == 3) return "3";
-  return "";
-}
 
 void runSymptom1(Run& run) {
   colourSetUp(run, 7, 9);
