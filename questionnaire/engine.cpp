@@ -146,6 +146,14 @@ std::string foldAnswer(const std::string& answer) {
   return answer;
 }
 
+bool isMan(const std::string& sex) {
+  return sex == "M" || sex == "m";
+}
+
+bool isWoman(const std::string& sex) {
+  return sex == "F" || sex == "f";
+}
+
 namespace {
 ChoiceLines amountClasses(const std::string& unit) {
   return linesFrom(

@@ -54,6 +54,10 @@ const char* ruleHint(Rule rule);
 // Single letters y, n, m, f are stored in upper case; every other answer as typed.
 std::string foldAnswer(const std::string& answer);
 
+// The sex as the skip rules compare it, by exact text: a man is "M" or "m", a woman "F" or "f".
+bool isMan(const std::string& sex);
+bool isWoman(const std::string& sex);
+
 // The twelve-line amount class scales of the supplement questions.
 ChoiceLines milligramClasses();
 ChoiceLines microgramClasses();
