@@ -1,6 +1,7 @@
 #include "symptom1/symptom1.h"
 
 #include <cctype>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -49,20 +50,30 @@ void frame(Run& run, int top, int bottom, int col, int width) {
   run.printLine(std::string(static_cast<size_t>(width), '*'));
 }
 
+// A text placed at its row and column.
+struct PlacedText {
+  int row;
+  int col;
+  const char* text;
+};
+
+void printPlaced(Run& run, std::initializer_list<PlacedText> texts) {
+  for (const PlacedText& t : texts) {
+    run.locate(t.row, t.col);
+    run.printLine(t.text);
+  }
+}
+
 void titleScreen(Run& run) {
   run.cls();
   frame(run, 3, 23, 4, 74);
   frame(run, 5, 21, 6, 70);
-  run.locate(8, 30);
-  run.printLine("VANTIRO (TM)");
-  run.locate(10, 33);
-  run.printLine("Version 2.0");
-  run.locate(12, 31);
-  run.printLine("Nutrition deficiency");
-  run.locate(14, 30);
-  run.printLine("questionnaire and analysis");
-  run.locate(16, 29);
-  run.printLine("Advisory only, not a diagnosis");
+  // The name, the version and the three lines of the maker's notice.
+  printPlaced(run, {{8, 30, "VANTIRO (TM)"},
+                    {10, 33, "Version 2.0"},
+                    {12, 31, "Nutrition deficiency"},
+                    {14, 30, "questionnaire and analysis"},
+                    {16, 29, "Advisory only, not a diagnosis"}});
   run.pause(100);
   run.locate(20, 25);
   run.printLine("PRESS ANY KEY TO CONTINUE!");
@@ -239,12 +250,9 @@ void foodOnlyFacts(Run& run, const TestSetUp& test) {
   run.cls();
   std::string menopause;
   if (test.sex == "F") {
-    run.locate(3, 5);
-    run.printLine("1.  I have not yet experienced menopause.");
-    run.locate(4, 5);
-    run.printLine("2.  I am now experiencing menopause.");
-    run.locate(5, 5);
-    run.printLine("3.  I have already gone through menopause.");
+    printPlaced(run, {{3, 5, "1.  I have not yet experienced menopause."},
+                      {4, 5, "2.  I am now experiencing menopause."},
+                      {5, 5, "3.  I have already gone through menopause."}});
     run.locate(8, 5);
     menopause =
         run.readPrompted("Which of the above describes your condition relative to menopause");
