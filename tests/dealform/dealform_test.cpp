@@ -4,11 +4,8 @@
 
 #include "tests/support/scenario.h"
 
+namespace vt::testing {
 namespace {
-
-using vt::testing::RunResult;
-using vt::testing::Scenario;
-using vt::testing::Snapshot;
 
 // First and last form line of each screen page; the key text stands on the row after the last.
 const int kPages[][2] = {{1, 17}, {18, 34}, {35, 55}};
@@ -69,3 +66,4 @@ TEST(DealformScenario, PrinterThatFailsEndsWithTheErrorReport) {
 }
 
 }  // namespace
+}  // namespace vt::testing

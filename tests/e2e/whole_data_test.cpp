@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/driver_scenario.h"
 #include "tests/support/scenario.h"
 #include "tests/support/whole_test_keys.h"
 
@@ -50,15 +51,7 @@ long indexOf(const Lines& lines, const std::string& line, size_t from = 0) {
   return it == lines.end() ? -1 : it - lines.begin();
 }
 
-struct WholeDataTest : ::testing::Test {
-  void SetUp() override { s.env["VANTIRO_HOME"] = s.dir(); }
-  RunResult driver(const std::string& keys) {
-    RunResult r = s.run("vantiro", keys);
-    EXPECT_EQ(r.status, 0) << r.errorOutput;
-    return r;
-  }
-  Scenario s;
-};
+using WholeDataTest = DriverScenario;
 
 // One row of the exact supplement table: the amount as typed, the allowance and the difference.
 struct ExactRow {

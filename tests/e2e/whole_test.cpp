@@ -2,6 +2,7 @@
 // runs in order in one installation directory and leaves its files.
 #include <gtest/gtest.h>
 
+#include "tests/support/driver_scenario.h"
 #include "tests/support/scenario.h"
 #include "tests/support/whole_test_keys.h"
 
@@ -10,15 +11,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct WholeTest : ::testing::Test {
-  void SetUp() override { s.env["VANTIRO_HOME"] = s.dir(); }
-  RunResult driver(const std::string& keys) {
-    RunResult r = s.run("vantiro", keys);
-    EXPECT_EQ(r.status, 0) << r.errorOutput;
-    return r;
-  }
-  Scenario s;
-};
+using WholeTest = DriverScenario;
 
 TEST_F(WholeTest, SymptomQuestionnaireOnly) {
   RunResult r =

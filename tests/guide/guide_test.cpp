@@ -6,11 +6,8 @@
 
 #include "tests/support/scenario.h"
 
+namespace vt::testing {
 namespace {
-
-using vt::testing::RunResult;
-using vt::testing::Scenario;
-using vt::testing::Snapshot;
 
 // First and last document line of each screen page; line 23 is shown on none.
 struct Page {
@@ -134,3 +131,4 @@ TEST(GuideScenario, PrinterThatFailsEndsWithTheErrorReport) {
 }
 
 }  // namespace
+}  // namespace vt::testing

@@ -10,18 +10,8 @@
 #include "tests/support/scenario.h"
 #include "tests/support/symptom_keys.h"
 
+namespace vt::testing {
 namespace {
-
-using vt::testing::answered;
-using vt::testing::answeredAll;
-using vt::testing::answerFile;
-using vt::testing::foodOnlySetUpKeys;
-using vt::testing::lines;
-using vt::testing::Person;
-using vt::testing::RunResult;
-using vt::testing::Scenario;
-using vt::testing::setUpKeys;
-using vt::testing::Snapshot;
 
 // The person of most tests here; a man is the same person with another sex.
 const Person kJane{.name = "Jane Doe", .sex = "F", .month = "6", .day = "25"};
@@ -514,10 +504,6 @@ TEST(Symptom1DiskPrompts, TwoDriveFloppyAssuresAndHasNoScratchPrompt) {
   EXPECT_TRUE(s.exists("VANTDATA/12345678.9FQ"));
 }
 
-}  // namespace
-
-namespace {
-
 // Data drive B on a directory of its own: each file lands on the drive its call site names.
 TEST(Symptom1Drives, HardDiskTakesBothPrefixesFromXdisk) {
   Scenario s;
@@ -568,3 +554,4 @@ TEST(Symptom1Drives, FullDiskWhileWritingIsRetriedAfterAKey) {
 }
 
 }  // namespace
+}  // namespace vt::testing

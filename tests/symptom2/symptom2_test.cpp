@@ -5,15 +5,8 @@
 #include "tests/support/scenario.h"
 #include "tests/support/symptom_keys.h"
 
+namespace vt::testing {
 namespace {
-
-using vt::testing::answered;
-using vt::testing::answeredAll;
-using vt::testing::answerFile;
-using vt::testing::RunResult;
-using vt::testing::Scenario;
-using vt::testing::supplementModeKeys;
-using vt::testing::symptom2QuestionKeys;
 
 // Snapshots whose screen holds the text.
 int countScreens(const RunResult& r, const std::string& text) {
@@ -25,7 +18,7 @@ int countScreens(const RunResult& r, const std::string& text) {
 // A scenario where symptom1 has just run for a man.
 struct Symptom2Scenario : ::testing::Test {
   Scenario s;
-  void SetUp() override { vt::testing::writeSymptom1Scratch(s, "123456789", "M", "2"); }
+  void SetUp() override { writeSymptom1Scratch(s, "123456789", "M", "2"); }
   RunResult run(const std::string& keys) {
     RunResult r = s.run("symptom2", keys);
     EXPECT_EQ(r.status, 0) << r.errorOutput;
@@ -42,7 +35,7 @@ struct Symptom2Scenario : ::testing::Test {
 
 TEST_F(Symptom2Scenario, NoSupplementsGivesNotApplicableAndAnEmptyMode) {
   run(symptom2QuestionKeys() + answered("N"));
-  std::vector<std::string> expected = vt::testing::symptom2DefaultAnswers();
+  std::vector<std::string> expected = symptom2DefaultAnswers();
   expected.push_back("N");
   for (int p = 90; p <= 100; ++p) expected.push_back("NA");
   EXPECT_EQ(s.read(answerFile("A2")), expected);
@@ -76,7 +69,7 @@ TEST_F(Symptom2Scenario, ChillsSkips) {
   };
   for (const Case& c : cases) {
     Scenario fresh;
-    vt::testing::writeSymptom1Scratch(fresh, "123456789", "M", "2");
+    writeSymptom1Scratch(fresh, "123456789", "M", "2");
     RunResult r = fresh.run("symptom2", symptom2QuestionKeys(c.keys) + answered("N"));
     ASSERT_EQ(r.status, 0) << r.errorOutput;
     std::vector<std::string> a2 = fresh.read(answerFile("A2"));
@@ -197,15 +190,27 @@ TEST_F(Symptom2Scenario, ModeAnswerTwoPointZeroChoosesTheClasses) {
 // The scratch files symptom1 leaves on data drive B of a floppy installation, but for the mode,
 // which symptom2 writes there itself.
 void writeDataDriveScratch(Scenario& s, const std::string& idNumber) {
-  vt::testing::writeSymptom1Scratch(s, idNumber, "M", "2", "bdisk/TEMPSTOR");
+  writeSymptom1Scratch(s, idNumber, "M", "2", "bdisk/TEMPSTOR");
   s.remove("bdisk/TEMPSTOR/indicatr");
+}
+
+// The last two waits before the end: the data-disk prompt, then the program-disk prompt, each at
+// rows 5 and 6.
+void expectClosingPrompts(const RunResult& r, const std::string& data, const std::string& program) {
+  ASSERT_GE(r.screens.size(), 3u);
+  const Snapshot& dataPrompt = r.screens[r.screens.size() - 3];
+  EXPECT_EQ(dataPrompt.at(5), data);
+  EXPECT_EQ(dataPrompt.at(6), "    Press any key to continue.");
+  const Snapshot& programPrompt = r.screens[r.screens.size() - 2];
+  EXPECT_EQ(programPrompt.at(5), program);
+  EXPECT_EQ(programPrompt.at(6), "    Press any key to continue.");
 }
 
 TEST(Symptom2Floppy, OneDriveInstallationPromptsAndPrefixes) {
   Scenario s;
   s.write("xdisk", {"F 1AB"});
   s.write("bdisk/VANTDATA/.keep", {});
-  vt::testing::writeSymptom1Scratch(s, "123456789", "M", "2");
+  writeSymptom1Scratch(s, "123456789", "M", "2");
   // The scratch files are read from the data drive, and the mode is written there.
   writeDataDriveScratch(s, "S12345678");
   const std::string bdisk = s.path("bdisk");
@@ -216,12 +221,8 @@ TEST(Symptom2Floppy, OneDriveInstallationPromptsAndPrefixes) {
   ASSERT_GE(r.screens.size(), 3u);
   EXPECT_EQ(r.screens[0].at(12), "    Place program disk 1 in drive B.");
   EXPECT_EQ(r.screens[0].at(13), "    Press any key to resume.");
-  const auto& data = r.screens[r.screens.size() - 3];
-  EXPECT_EQ(data.at(5), "    Place your data disk in drive B.");
-  EXPECT_EQ(data.at(6), "    Press any key to continue.");
-  const auto& program = r.screens[r.screens.size() - 2];
-  EXPECT_EQ(program.at(5), "    Place your program 1 disk in drive A.");
-  EXPECT_EQ(program.at(6), "    Press any key to continue.");
+  expectClosingPrompts(r, "    Place your data disk in drive B.",
+                       "    Place your program 1 disk in drive A.");
 
   EXPECT_EQ(s.read("bdisk/VANTDATA/S1234567.8A2").size(), 50u);
   EXPECT_EQ(s.read("bdisk/VANTDATA/S1234567.8D2").size(), 5u);
@@ -242,12 +243,8 @@ TEST(Symptom2Floppy, TwoDriveInstallationHasNoScratchPromptAndAssuresTheDisks) {
   ASSERT_GE(r.screens.size(), 3u);
   EXPECT_EQ(r.screens[0].kind, "line");
   EXPECT_EQ(r.screens[0].at(16), "Have you ever had a kidney disease of any sort?");
-  const auto& data = r.screens[r.screens.size() - 3];
-  EXPECT_EQ(data.at(5), "    Please assure that your data disk is in drive B.");
-  EXPECT_EQ(data.at(6), "    Press any key to continue.");
-  const auto& program = r.screens[r.screens.size() - 2];
-  EXPECT_EQ(program.at(5), "    Please assure that your program 1 disk is in drive A.");
-  EXPECT_EQ(program.at(6), "    Press any key to continue.");
+  expectClosingPrompts(r, "    Please assure that your data disk is in drive B.",
+                       "    Please assure that your program 1 disk is in drive A.");
   EXPECT_EQ(s.read("bdisk/VANTDATA/12345678.9A2").size(), 50u);
   EXPECT_EQ(s.read("bdisk/TEMPSTOR/indicatr"), std::vector<std::string>{""});
 }
@@ -256,7 +253,7 @@ TEST(Symptom2Errors, UnusableIdentificationNumberRestartsBeforeAnyQuestion) {
   // A missing TEMPSTOR\SSN, or one that cannot name the answer files.
   for (const char* ssn : {"", "1234\\6789", "12:456789"}) {
     Scenario s;
-    vt::testing::writeSymptom1Scratch(s, ssn, "M", "2");
+    writeSymptom1Scratch(s, ssn, "M", "2");
     if (std::string(ssn).empty()) s.remove("TEMPSTOR/SSN");
     RunResult r = s.run("symptom2", "kk");
     EXPECT_EQ(r.status, 3) << ssn;
@@ -271,3 +268,4 @@ TEST(Symptom2Errors, UnusableIdentificationNumberRestartsBeforeAnyQuestion) {
 }
 
 }  // namespace
+}  // namespace vt::testing

@@ -6,16 +6,9 @@
 #include "tests/support/scenario.h"
 #include "tests/support/symptom_keys.h"
 
+namespace vt::testing {
 namespace {
 
-using vt::testing::answered;
-using vt::testing::answeredAll;
-using vt::testing::answerFile;
-using vt::testing::lastQuestionKeys;
-using vt::testing::RunResult;
-using vt::testing::Scenario;
-using vt::testing::supplementModeKeys;
-using vt::testing::symptom3Keys;
 using Lines = std::vector<std::string>;
 
 Lines slice(const Lines& lines, size_t from, size_t to) {
@@ -48,7 +41,7 @@ struct SymptomTest : ::testing::Test {
   }
   // The exact supplement amounts in both programs, for a man.
   void exactTest() {
-    run("symptom1", vt::testing::symptom1Keys("123456789", "M", "2"));
+    run("symptom1", symptom1Keys("123456789", "M", "2"));
     run("symptom2", supplementModeKeys("1") + answeredAll(kSymptom2ExactAmounts));
     run("symptom3", answeredAll(kSymptom3ExactAmounts) + lastQuestionKeys("M"));
   }
@@ -91,8 +84,8 @@ TEST_F(SymptomTest, SecondTestWithTheSameNumberLeavesTheOlderExactAmounts) {
   const Lines firstA4 = s.read(answerFile("A4"));
 
   // The same person without supplements: only the age is asked in the supplement section.
-  run("symptom1", vt::testing::symptom1Keys("123456789", "M", "2"));
-  run("symptom2", vt::testing::symptom2QuestionKeys() + answered("N"));
+  run("symptom1", symptom1Keys("123456789", "M", "2"));
+  run("symptom2", symptom2QuestionKeys() + answered("N"));
   run("symptom3", symptom3Keys("M", "46"));
 
   EXPECT_EQ(s.read(answerFile("A4")), firstA4);
@@ -106,7 +99,7 @@ TEST_F(SymptomTest, SecondTestWithTheSameNumberLeavesTheOlderExactAmounts) {
 }
 
 TEST_F(SymptomTest, CompleteTestWithApproximateAmountsForAWoman) {
-  run("symptom1", vt::testing::symptom1Keys("123456789", "F", "1"));
+  run("symptom1", symptom1Keys("123456789", "F", "1"));
   run("symptom2", supplementModeKeys("2") + answeredAll(Lines(10, "3")));
   // Vitamin E 9 is refused, a word for the yeast passes, the nursing answer maybe is refused.
   const Lines supplements = {"1",    "2",  "3", "4", "5",  "6",  "7",  "9", "8", "1", "y",
@@ -143,7 +136,7 @@ TEST_F(SymptomTest, CompleteTestWithApproximateAmountsForAWoman) {
 struct Symptom3Alone : ::testing::Test {
   Scenario s;
   void prepare(const std::string& sex, const std::string& choice, const std::string& mode) {
-    vt::testing::writeSymptom1Scratch(s, "123456789", sex, choice);
+    writeSymptom1Scratch(s, "123456789", sex, choice);
     s.write("TEMPSTOR/indicatr", {mode});
   }
   RunResult run(const std::string& keys) {
@@ -202,7 +195,7 @@ TEST_F(Symptom3Alone, OtherChoiceShowsNoClosingMessageAndTimesNothing) {
 TEST_F(Symptom3Alone, TwoDriveInstallationPromptsAndPrefixes) {
   s.write("xdisk", {"F 2AB"});
   s.write("bdisk/VANTDATA/.keep", {});
-  vt::testing::writeSymptom1Scratch(s, "123456789", "M", "2", "bdisk/TEMPSTOR");
+  writeSymptom1Scratch(s, "123456789", "M", "2", "bdisk/TEMPSTOR");
   RunResult r = s.run("symptom3", "k" + symptom3Keys("M", "70") + "kk",
                       {{"VANTIRO_DRIVE_B", s.path("bdisk")}});
   ASSERT_EQ(r.status, 0) << r.errorOutput;
@@ -256,3 +249,4 @@ TEST_F(Symptom3Alone, MissingSettingsFileRestartsUntilItIsThere) {
 }
 
 }  // namespace
+}  // namespace vt::testing
