@@ -50,7 +50,7 @@ std::vector<std::string> expectedTimes(const std::map<int, std::string>& asked) 
   return lines;
 }
 
-// Runs a whole symptom test of part 1 and checks every file it writes.
+// Runs symptom1 through positions 7 to 50 and checks every file it writes.
 void runSymptomQuestions(const Person& typed, const Person& p,
                          std::map<int, std::string> typedAnswers, std::map<int, std::string> asked,
                          const std::map<int, std::string>& skipped, const std::string& pregnant) {
