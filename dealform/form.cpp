@@ -67,23 +67,4 @@ std::vector<std::string> formLines() {
   return lines;
 }
 
-void runDealform(Run& run) {
-  run.cls();
-  const std::vector<std::string> lines = formLines();
-  // Lines 56 to 66 are the printed page's bottom margin and never shown.
-  const int pages[][2] = {{1, 17}, {18, 34}, {35, 55}};
-  for (const auto& page : pages) {
-    run.cls();
-    for (int n = page[0]; n <= page[1]; ++n) run.printLine(lines[static_cast<size_t>(n)]);
-    run.printLine("Press any key to continue.");
-    run.waitKey();
-  }
-  run.cls();
-  run.locate(10, 5);
-  run.printLine("Do you want a printed copy of this form (Y/N)?");
-  int key = run.waitKey();
-  if (key != 'Y' && key != 'y') return;
-  for (int n = 1; n <= kFormLines; ++n) run.printerLine("       " + lines[static_cast<size_t>(n)]);
-}
-
 }  // namespace vt::dealform

@@ -1,7 +1,6 @@
 #include "common/run.h"
-#include "dealform/form.h"
+#include "dealform/dealform.h"
 
 int main() {
-  return vt::runProgram({vt::ErrorHandling::kNone},
-                        [](vt::Run& run) { vt::dealform::runDealform(run); });
+  return vt::runProgram({vt::ErrorHandling::kNone}, vt::dealform::runDealform);
 }

@@ -1,11 +1,17 @@
 #include "driver/driver.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 
 #include "common/data_store.h"
 #include "common/number_form.h"
+#include "driver/install.h"
 #include "driver/stored_tests.h"
 
 namespace fs = std::filesystem;
@@ -35,6 +41,23 @@ int wholeNumber(const std::string& text) {
 
 std::string clip(const std::string& s) {
   return s.size() > 74 ? "..." + s.substr(s.size() - 71) : s;
+}
+
+std::optional<std::string> env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::optional<std::string>(v) : std::nullopt;
+}
+
+// Paths of the automation settings are taken relative to where the driver was started, also
+// for the programs it runs in the installation directory.
+void anchorSettingPaths() {
+  std::vector<std::string> names = {"VANTIRO_KEYS", "VANTIRO_SCREEN_LOG", "VANTIRO_PRINTER"};
+  for (char d = 'A'; d <= 'Z'; ++d) names.push_back(std::string("VANTIRO_DRIVE_") + d);
+  for (const std::string& name : names) {
+    auto v = env(name.c_str());
+    if (!v || v->empty() || (*v)[0] == '|' || fs::path(*v).is_absolute()) continue;
+    ::setenv(name.c_str(), fs::absolute(*v).string().c_str(), 1);
+  }
 }
 
 }  // namespace
@@ -311,6 +334,49 @@ void Driver::backUp() {
   } else {
     message({"The stored files of test " + id + " were kept."});
   }
+}
+
+int runDriver(const std::optional<std::string>& installArgument) {
+  const std::string startDir = fs::current_path().string();
+  std::string dir = fs::absolute(installationDirectory(installArgument, env)).lexically_normal();
+  bool created = false;
+  try {
+    created = ensureInstallation(dir);
+  } catch (const std::exception& e) {
+    std::cerr << "vantiro: " << e.what() << "\n";
+    return 1;
+  }
+  anchorSettingPaths();
+  if (::chdir(dir.c_str()) != 0) {
+    std::cerr << "vantiro: cannot enter " << dir << "\n";
+    return 1;
+  }
+  ::signal(SIGPIPE, SIG_IGN);
+
+  RunSettings settings = RunSettings::fromEnvironment();
+  // Away from a terminal the driver holds the keystrokes itself and hands the rest to each
+  // program in turn.
+  std::unique_ptr<Keyboard> keyboard;
+  MemorySource* keys = nullptr;
+  if (settings.keysFile || !::isatty(STDIN_FILENO)) {
+    std::stringstream bytes;
+    if (settings.keysFile) {
+      std::ifstream in(*settings.keysFile, std::ios::binary);
+      bytes << in.rdbuf();
+    } else {
+      bytes << std::cin.rdbuf();
+    }
+    auto source = std::make_unique<MemorySource>(bytes.str());
+    keys = source.get();
+    keyboard = std::make_unique<Keyboard>(std::move(source));
+  }
+  Run run(settings, ErrorHandling::kNone, std::move(keyboard));
+  Launcher launcher(run, keys, executableDir(), dir);
+  return runProgramWith(run, [&](Run& r) {
+    if (r.readValue("xcolor") == "Y") r.setColours(7, 1);
+    Driver driver(r, launcher, dir, startDir, created);
+    driver.menu();
+  });
 }
 
 }  // namespace vt::driver

@@ -2,6 +2,7 @@
 // the documentation and the distributor form.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/run.h"
@@ -48,5 +49,9 @@ class Driver {
   std::string startDir_;
   bool created_;
 };
+
+// The whole of `vantiro [DIR]` once its arguments are read: finds the installation directory
+// (DIR when given) and creates it on first use, then runs the menu there. Returns the exit status.
+int runDriver(const std::optional<std::string>& installArgument);
 
 }  // namespace vt::driver

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "guide/guide.h"
-
 namespace vt::guide {
 namespace {
 
@@ -30,21 +28,6 @@ TEST(GuideDocument, ScreenPagesCoverEveryLineButTheHiddenOne) {
   for (int n = 1; n <= kDocumentLines; ++n)
     EXPECT_EQ(shown[static_cast<size_t>(n)], n == 23 ? 0 : 1) << n;
   EXPECT_TRUE(documentLine(23).empty());
-}
-
-TEST(GuideDocument, PrintedLayoutFillsTwoPagesOf66Lines) {
-  std::vector<std::string> printed = printedDocument();
-  ASSERT_EQ(printed.size(), 132u);
-  for (int page = 0; page < 2; ++page) {
-    size_t top = static_cast<size_t>(page) * 66;
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(printed[top + i], "");
-    for (int n = 1; n <= 48; ++n)
-      EXPECT_EQ(printed[top + 4 + static_cast<size_t>(n)], "   " + documentLine(page * 48 + n));
-    for (size_t i = 53; i < 60; ++i) EXPECT_EQ(printed[top + i], "");
-    EXPECT_EQ(printed[top + 60], std::string(38, ' ') + std::to_string(page + 1));
-    for (size_t i = 61; i < 66; ++i) EXPECT_EQ(printed[top + i], "");
-  }
-  EXPECT_EQ(printed[27], "   ");  // line 23: printed, never shown
 }
 
 }  // namespace

@@ -1,20 +1,19 @@
 #include "guide/guide.h"
 
+#include <string>
+
+#include "common/printer_page.h"
 #include "guide/document.h"
 
 namespace vt::guide {
 
 namespace {
 
-void addEmpty(std::vector<std::string>& out, int count) {
-  out.insert(out.end(), static_cast<size_t>(count), std::string());
-}
-
-void addPage(std::vector<std::string>& out, int first, int last, const char* pageNumber) {
-  for (int n = first; n <= last; ++n) out.push_back("   " + documentLine(n));
-  addEmpty(out, 7);
-  out.push_back(std::string(38, ' ') + pageNumber);
-}
+// The printed copy: two pages of 66 lines and no form feed, each with five top lines, 48
+// document lines behind a three-blank margin, seven lines, the page number and five bottom lines.
+constexpr int kPrintedPageLength = 66;
+constexpr int kDocumentLinesPerPage = 48;
+constexpr int kPrintedPages = kDocumentLines / kDocumentLinesPerPage;
 
 // Repeats until the key is "1" or "2".
 int outputChoice(Run& run) {
@@ -52,24 +51,26 @@ bool wantsHardCopy(Run& run) {
   return key == 'Y' || key == 'y';
 }
 
-}  // namespace
-
-std::vector<std::string> printedDocument() {
-  std::vector<std::string> out;
-  addEmpty(out, 5);
-  addPage(out, 1, 48, "1");
-  addEmpty(out, 10);
-  addPage(out, 49, 96, "2");
-  addEmpty(out, 5);
-  return out;
+void printDocument(Run& run) {
+  for (int pageNumber = 1; pageNumber <= kPrintedPages; ++pageNumber) {
+    PrinterPage page(run);
+    page.skip(5);
+    const int first = (pageNumber - 1) * kDocumentLinesPerPage + 1;
+    for (int n = first; n < first + kDocumentLinesPerPage; ++n) page.line("   " + documentLine(n));
+    page.skip(7);
+    page.line(std::string(38, ' ') + std::to_string(pageNumber));
+    page.fillTo(kPrintedPageLength);
+  }
 }
+
+}  // namespace
 
 void runGuide(Run& run) {
   if (outputChoice(run) == '1') {
     showPages(run);
     if (!wantsHardCopy(run)) return;
   }
-  for (const std::string& line : printedDocument()) run.printerLine(line);
+  printDocument(run);
 }
 
 }  // namespace vt::guide

@@ -2,5 +2,5 @@
 #include "guide/guide.h"
 
 int main() {
-  return vt::runProgram({vt::ErrorHandling::kNone}, [](vt::Run& run) { vt::guide::runGuide(run); });
+  return vt::runProgram({vt::ErrorHandling::kNone}, vt::guide::runGuide);
 }

@@ -146,6 +146,14 @@ std::string foldAnswer(const std::string& answer) {
   return answer;
 }
 
+bool isMan(const std::string& sex) {
+  return sex == "M" || sex == "m";
+}
+
+bool isWoman(const std::string& sex) {
+  return sex == "F" || sex == "f";
+}
+
 namespace {
 ChoiceLines amountClasses(const std::string& unit) {
   return linesFrom(
@@ -212,7 +220,6 @@ void QuestionEngine::ask() {
 }
 
 bool QuestionEngine::check(Rule rule) {
-  errorFlag_ = false;
   clearDisplayLines();
   if (rulePasses(rule, currentAnswer_, run_.year())) return true;
 
@@ -221,13 +228,11 @@ bool QuestionEngine::check(Rule rule) {
     run_.printLine(
         "The name you used is too long for the computer to accept.  Please limit your    input "
         "to 30 letters and spaces.");
-    errorFlag_ = true;
     run_.pause(kNameLengthPause);
     return false;
   }
   run_.printLine("You made a typing error.");
   run_.printLine(ruleHint(rule));
-  errorFlag_ = true;
   run_.pause(variant_ == Variant::kPersonalData ? kPersonalDataPause : kQuestionnairePause);
   return false;
 }

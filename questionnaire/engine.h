@@ -54,6 +54,10 @@ const char* ruleHint(Rule rule);
 // Single letters y, n, m, f are stored in upper case; every other answer as typed.
 std::string foldAnswer(const std::string& answer);
 
+// The sex as the skip rules compare it, by exact text: a man is "M" or "m", a woman "F" or "f".
+bool isMan(const std::string& sex);
+bool isWoman(const std::string& sex);
+
 // The twelve-line amount class scales of the supplement questions.
 ChoiceLines milligramClasses();
 ChoiceLines microgramClasses();
@@ -82,8 +86,8 @@ class QuestionEngine {
   void showChoices(const ChoiceLines& lines);
   // The ask step of the variant: lines, prompt, read, fold, repeat on empty, confirmation key.
   void ask();
-  // The check step: on failure the typing-error screen, the hint, the pause; returns true when
-  // the answer passed (the error flag is then 0).
+  // The check step: on failure the typing-error screen, the hint, the pause. Returns false when
+  // the answer failed, so that the question is asked again.
   bool check(Rule rule);
   // Next position: the current answer and its two times.
   void store();
@@ -96,21 +100,15 @@ class QuestionEngine {
   void askQuestions(const std::vector<Question>& questions);
 
   // --- state ---
-  const std::string& prompt() const { return prompt_; }
-  const ChoiceLines& choiceLines() const { return choiceLines_; }
   const std::string& currentAnswer() const { return currentAnswer_; }
-  float answerTime() const { return answerTime_; }
-  float confirmTime() const { return confirmTime_; }
-  bool errorFlag() const { return errorFlag_; }
+  // The last answer position used.
   int position() const { return position_; }
-  Variant variant() const { return variant_; }
-  AnswerLists& lists() { return lists_; }
   Run& run() { return run_; }
 
-  // For steps a program times itself (the identification-number screen).
+  // For steps a program times or classes itself (the identification-number screen, the exact
+  // supplement amounts).
   void setCurrentAnswer(std::string answer) { currentAnswer_ = std::move(answer); }
   void setAnswerTime(float t) { answerTime_ = t; }
-  void setConfirmTime(float t) { confirmTime_ = t; }
 
  private:
   Run& run_;
@@ -122,7 +120,6 @@ class QuestionEngine {
   std::string currentAnswer_;
   float answerTime_ = 0;
   float confirmTime_ = 0;
-  bool errorFlag_ = false;
 };
 
 }  // namespace vt

@@ -9,6 +9,11 @@ namespace vt {
 
 namespace {
 
+// The two hints of an exact-amount question, display lines 5 and 7.
+constexpr const char* kExactLine5 = "Please type your response and press return.";
+constexpr const char* kExactLine7 =
+    "If you do not have this information, press N, then press return.";
+
 bool beginsWithDigit(const std::string& answer) {
   const size_t i = answer.find_first_not_of(' ');
   return i != std::string::npos && std::isdigit(static_cast<unsigned char>(answer[i]));

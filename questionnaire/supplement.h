@@ -27,11 +27,6 @@ std::string exactAmountClass(const std::string& answer);
 std::string largeUnitClass(const std::string& answer);
 std::string smallUnitClass(const std::string& answer);
 
-// The two hints of an exact-amount question, display lines 5 and 7.
-inline constexpr const char* kExactLine5 = "Please type your response and press return.";
-inline constexpr const char* kExactLine7 =
-    "If you do not have this information, press N, then press return.";
-
 // Asks one exact-amount question: the prompt on a cleared screen with the two hints and no
 // check. Returns the answer as typed (after folding); the caller stores what it makes of it.
 std::string askExactAmount(QuestionEngine& engine, const std::string& prompt);

@@ -1,6 +1,7 @@
 #include "symptom1/symptom1.h"
 
 #include <cctype>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,17 @@
 #include "common/number_form.h"
 #include "common/settings.h"
 #include "questionnaire/engine.h"
-#include "symptom1/symptom_questions.h"
+#include "symptom1/symptom1_questions.h"
 
 namespace vt::symptom1 {
 
 namespace {
+
+// The copy's user identifier, the maker's one-line contact text and the version, shown on the
+// information screen and kept in the closing record.
+constexpr const char* kUserIdentifier = "1";
+constexpr const char* kMakerContact = "Made by the VANTIRO developers";
+constexpr const char* kVersionText = "1.6";
 
 // Before the scratch files; a two-drive installation shows nothing here.
 constexpr DiskPromptSite kScratchPrompt{12, "Place program disk 1 in drive ", nullptr, 5,
@@ -43,20 +50,30 @@ void frame(Run& run, int top, int bottom, int col, int width) {
   run.printLine(std::string(static_cast<size_t>(width), '*'));
 }
 
+// A text placed at its row and column.
+struct PlacedText {
+  int row;
+  int col;
+  const char* text;
+};
+
+void printPlaced(Run& run, std::initializer_list<PlacedText> texts) {
+  for (const PlacedText& t : texts) {
+    run.locate(t.row, t.col);
+    run.printLine(t.text);
+  }
+}
+
 void titleScreen(Run& run) {
   run.cls();
   frame(run, 3, 23, 4, 74);
   frame(run, 5, 21, 6, 70);
-  run.locate(8, 30);
-  run.printLine("VANTIRO (TM)");
-  run.locate(10, 33);
-  run.printLine("Version 2.0");
-  run.locate(12, 31);
-  run.printLine("Nutrition deficiency");
-  run.locate(14, 30);
-  run.printLine("questionnaire and analysis");
-  run.locate(16, 29);
-  run.printLine("Advisory only, not a diagnosis");
+  // The name, the version and the three lines of the maker's notice.
+  printPlaced(run, {{8, 30, "VANTIRO (TM)"},
+                    {10, 33, "Version 2.0"},
+                    {12, 31, "Nutrition deficiency"},
+                    {14, 30, "questionnaire and analysis"},
+                    {16, 29, "Advisory only, not a diagnosis"}});
   run.pause(100);
   run.locate(20, 25);
   run.printLine("PRESS ANY KEY TO CONTINUE!");
@@ -164,6 +181,15 @@ void askPersonalData(Run& run, TestSetUp& test) {
        Rule::kYear});
 }
 
+// The questionnaire choice a typed text stands for ("1", "2" or "3"), or "" when refused.
+std::string acceptedChoice(const std::string& typed) {
+  const double value = leadingNumber(typed);
+  if (value == 1) return "1";
+  if (value == 2) return "2";
+  if (value == 3) return "3";
+  return "";
+}
+
 std::string askChoice(Run& run) {
   for (;;) {
     run.cls();
@@ -224,12 +250,9 @@ void foodOnlyFacts(Run& run, const TestSetUp& test) {
   run.cls();
   std::string menopause;
   if (test.sex == "F") {
-    run.locate(3, 5);
-    run.printLine("1.  I have not yet experienced menopause.");
-    run.locate(4, 5);
-    run.printLine("2.  I am now experiencing menopause.");
-    run.locate(5, 5);
-    run.printLine("3.  I have already gone through menopause.");
+    printPlaced(run, {{3, 5, "1.  I have not yet experienced menopause."},
+                      {4, 5, "2.  I am now experiencing menopause."},
+                      {5, 5, "3.  I have already gone through menopause."}});
     run.locate(8, 5);
     menopause =
         run.readPrompted("Which of the above describes your condition relative to menopause");
@@ -255,7 +278,7 @@ void foodOnlyFacts(Run& run, const TestSetUp& test) {
 void symptomQuestionnaire(Run& run, TestSetUp& test) {
   const float startReading = run.clock();
   QuestionEngine engine(run, test.lists, Variant::kQuestionnaire, 6);
-  engine.askQuestions(part1Questions());
+  engine.askQuestions(symptomQuestions());
   run.cls();
   const float questionTimer = Run::elapsed(startReading, run.clock());
 
@@ -271,14 +294,6 @@ void symptomQuestionnaire(Run& run, TestSetUp& test) {
 }
 
 }  // namespace
-
-std::string acceptedChoice(const std::string& typed) {
-  const double value = leadingNumber(typed);
-  if (value == 1) return "1";
-  if (value == 2) return "2";
-  if (value == 3) return "3";
-  return "";
-}
 
 void runSymptom1(Run& run) {
   colourSetUp(run, 7, 9);

@@ -18,6 +18,7 @@ constexpr DiskPromptSite kScratchPrompt{12, "Place program disk 1 in drive ", nu
                                         "Press any key to resume."};
 
 constexpr int kFirstPosition = 51;
+constexpr int kCanStateAmountsPosition = 90;
 constexpr int kLastPosition = 100;
 
 struct Supplements {
@@ -56,7 +57,7 @@ Supplements askSupplements(QuestionEngine& engine) {
   Supplements s;
   engine.askQuestion(Question{kTakesSupplements, ChoiceLines{}, Rule::kYesOrNo, nullptr});
   if (engine.currentAnswer() == "N") {
-    for (int p = 90; p <= kLastPosition; ++p) engine.storeValue("NA", 0, 0);
+    for (int p = kCanStateAmountsPosition; p <= kLastPosition; ++p) engine.storeValue("NA", 0, 0);
     return s;
   }
   engine.askQuestion(Question{kCanStateAmounts, ChoiceLines{}, Rule::kYesOrNo, nullptr});

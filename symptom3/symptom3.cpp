@@ -20,10 +20,12 @@ constexpr DiskPromptSite kScratchPrompt{5, "Place program 1 disk in drive ",
                                         "Press any key to continue."};
 
 constexpr int kFirstPosition = 101;
+constexpr int kLastSupplementPosition = 120;
 constexpr int kLastPosition = 135;
 constexpr int kNursingPosition = 135;
-constexpr size_t kExactAmounts = 30;
-constexpr size_t kAmountsOfPart2 = 10;
+// A4 holds the exact amounts of positions 91 to 120: symptom2's ten, then this program's twenty.
+constexpr size_t kExactAmountCount = 30;
+constexpr size_t kSymptom2AmountCount = 10;
 
 // The exact amounts of the second program, lines 1 to 10 of A4; empty when it left none.
 std::vector<std::string> earlierExactAmounts(Run& run, const std::string& scratchPrefix) {
@@ -31,7 +33,7 @@ std::vector<std::string> earlierExactAmounts(Run& run, const std::string& scratc
   const std::string name = scratchPath(scratchPrefix, "suplemnt", "tempstor");
   if (run.fileExists(name))
     for (const std::string& line : run.readLines(name)) amounts.push_back(valueOf(line));
-  amounts.resize(kAmountsOfPart2);
+  amounts.resize(kSymptom2AmountCount);
   return amounts;
 }
 
@@ -50,7 +52,7 @@ std::vector<std::string> askExact(QuestionEngine& engine) {
 void askAgeOnly(QuestionEngine& engine) {
   for (int p = kFirstPosition; p < kAgePosition; ++p) engine.storeValue("NA", 0, 0);
   engine.askQuestion(Question{kAgePrompt, ChoiceLines{}, Rule::kNoTest, nullptr});
-  for (int p = kAgePosition + 1; p <= 120; ++p) engine.storeValue("NA", 0, 0);
+  for (int p = kAgePosition + 1; p <= kLastSupplementPosition; ++p) engine.storeValue("NA", 0, 0);
 }
 
 void askApproximate(QuestionEngine& engine) {
@@ -104,7 +106,7 @@ void runSymptom3(Run& run) {
   // A4 falls between the lists and the closing record.
   writeAnswerLists(run, prefix, stem, '3', lists, kFirstPosition, kLastPosition);
   if (mode == kModeExact) {
-    exactAmounts.resize(kExactAmounts);
+    exactAmounts.resize(kExactAmountCount);
     run.writeLines(answerPath(prefix, stem, "A4"), exactAmounts);
   }
   run.writeLines(answerPath(prefix, stem, "D3"), record.lines());

@@ -49,13 +49,6 @@ SupplementQuestion units(std::string prompt, const ChoiceLines& scale, ExactKind
   return {Question{std::move(prompt), scale, Rule::kOneToEight, nullptr}, kind};
 }
 
-bool isWoman(const std::string& sex) {
-  return sex == "F" || sex == "f";
-}
-bool isMan(const std::string& sex) {
-  return sex == "M" || sex == "m";
-}
-
 }  // namespace
 
 const std::vector<SupplementQuestion>& supplementQuestions() {

@@ -20,8 +20,10 @@ TEST(Symptom3Questions, SupplementScalesAndRules) {
   EXPECT_EQ(supplementAt(110).question.rule, Rule::kYesOrNo);
   EXPECT_EQ(supplementAt(111).question.rule, Rule::kZeroToFive);
   EXPECT_EQ(supplementAt(111).question.lines[0], "0.  None");
-  EXPECT_EQ(supplementAt(kAgePosition).question.prompt, kAgePrompt);
-  EXPECT_EQ(supplementAt(kAgePosition).question.rule, Rule::kNoTest);
+  EXPECT_EQ(supplementAt(112).question.prompt,
+            "How many years old were you at your last birthday?");
+  EXPECT_EQ(supplementAt(112).question.rule, Rule::kNoTest);
+  EXPECT_EQ(supplementAt(112).exact, ExactKind::kAsTyped);
   EXPECT_EQ(supplementAt(120).question.lines[0], "1. I don't remember.");
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/driver_scenario.h"
 #include "tests/support/scenario.h"
 #include "tests/support/whole_test_keys.h"
 
@@ -15,24 +16,6 @@ namespace vt::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-const std::string kStem = "VANTDATA/12345678.9";
-
-Lines splitLines(const std::string& text) {
-  Lines out;
-  std::string line;
-  for (char c : text) {
-    if (c == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      out.push_back(line);
-      line.clear();
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty()) out.push_back(line);
-  return out;
-}
 
 std::string rightAligned(const std::string& field, size_t width) {
   return field.size() >= width ? field : std::string(width - field.size(), ' ') + field;
@@ -68,31 +51,7 @@ long indexOf(const Lines& lines, const std::string& line, size_t from = 0) {
   return it == lines.end() ? -1 : it - lines.begin();
 }
 
-// Positions 121 to 135 after the supplement section: a man answers 130 and 131, a woman 134
-// (estrogen therapy) and the nursing question.
-std::string lastQuestionKeys(const std::string& sex, const std::string& estrogen = "N") {
-  std::string keys = answeredAll({"1", "2", "3", "N", "N", "N", "N", "N", "N"});
-  if (sex == "M") keys += answeredAll({"N", "N"});
-  keys += answeredAll({"2", "N"});
-  if (sex == "F") keys += answeredAll({estrogen, "N"});
-  return keys;
-}
-
-// symptom2 up to the supplement mode screen: supplements taken, amounts known, then the mode.
-std::string supplementModeKeys(const std::string& mode) {
-  return symptom2QuestionKeys() + answeredAll({"Y", "Y", mode});
-}
-
-struct WholeDataTest : ::testing::Test {
-  void SetUp() override { s.env["VANTIRO_HOME"] = s.dir(); }
-  RunResult driver(const std::string& keys) {
-    RunResult r = s.run("vantiro", keys);
-    EXPECT_EQ(r.status, 0) << r.errorOutput;
-    return r;
-  }
-  Lines printedLines() { return splitLines(s.printed()); }
-  Scenario s;
-};
+using WholeDataTest = DriverScenario;
 
 // One row of the exact supplement table: the amount as typed, the allowance and the difference.
 struct ExactRow {
@@ -108,29 +67,34 @@ std::string exactRow(const ExactRow& r) {
          rightAligned(r.allowance, 12) + rightAligned(r.difference, 12);
 }
 
+// Exact supplement amounts: the B vitamins and calcium in symptom2, the other supplements and the
+// age in symptom3.
+const Lines kSymptom2Amounts = {"50", "25", "100", "10", "6", "400", "10", "250", "250", "500"};
+Lines symptom3Amounts(const std::string& age) {
+  return {"250", "0", "2", "5000", "200", "1000", "400", "400", "5000", "Y",
+          "2",   age, "0", "125",  "15",  "18",   "99",  "N",   "50",   "300"};
+}
+
 TEST_F(WholeDataTest, ExactSupplementAmountsReachTheReportersTable) {
-  // B vitamins and calcium in symptom2, the other supplements and the age in symptom3.
-  const Lines part2 = {"50", "25", "100", "10", "6", "400", "10", "250", "250", "500"};
-  const Lines part3 = {"250", "0",  "2", "5000", "200", "1000", "400", "400", "5000", "Y",
-                       "2",   "46", "0", "125",  "15",  "18",   "99",  "N",   "50",   "300"};
+  const Lines typedInSymptom3 = symptom3Amounts("46");
   RunResult r = driver("1\r" + symptom1Keys("123456789", "M", "2") + supplementModeKeys("1") +
-                       answeredAll(part2) + answeredAll(part3) + lastQuestionKeys("M") + "2\r" +
-                       pagesThenLeave());
+                       answeredAll(kSymptom2Amounts) + answeredAll(typedInSymptom3) +
+                       lastQuestionKeys("M") + "2\r" + pagesThenLeave());
   EXPECT_GE(r.find("The test is complete."), 0);
 
   // What the symptom programs hand to the reporter.
-  EXPECT_EQ(s.read(kStem + "A5"), Lines{"1"});
-  Lines a4 = part2;
-  a4.insert(a4.end(), part3.begin(), part3.end());
-  EXPECT_EQ(s.read(kStem + "A4"), a4);
-  EXPECT_EQ(s.read("TEMPSTOR/suplemnt"), part2);
-  const Lines a3 = s.read(kStem + "A3");
+  EXPECT_EQ(s.read(answerFile("A5")), Lines{"1"});
+  Lines a4 = kSymptom2Amounts;
+  a4.insert(a4.end(), typedInSymptom3.begin(), typedInSymptom3.end());
+  EXPECT_EQ(s.read(answerFile("A4")), a4);
+  EXPECT_EQ(s.read("TEMPSTOR/suplemnt"), kSymptom2Amounts);
+  const Lines a3 = s.read(answerFile("A3"));
   ASSERT_EQ(a3.size(), 35u);
   EXPECT_EQ(Lines(a3.begin(), a3.begin() + 20),
             (Lines{"7",  "1", "2", "11", "6", "9", "2", "5", "4", "", "2",
                    "46", "1", "6", "3",  "3", "5", "",  "4", "7"}));  // D and A on the large unit
                                                                       // classes, E on the small
-  const Lines a2 = s.read(kStem + "A2");
+  const Lines a2 = s.read(answerFile("A2"));
   ASSERT_EQ(a2.size(), 50u);
   EXPECT_EQ(Lines(a2.begin() + 40, a2.end()),
             (Lines{"4", "3", "5", "2", "2", "7", "2", "7", "7", "8"}));  // 91 to 100 as classes
@@ -155,7 +119,7 @@ TEST_F(WholeDataTest, ExactSupplementAmountsReachTheReportersTable) {
       {"   VITAMIN D", "400", "UNITS", " 200", " 200"},
       {"   VITAMIN E", "400", "IU", " 10", " 390"},
   };
-  const Lines printed = printedLines();
+  const Lines printed = s.printedLines();
   const long title =
       indexOf(printed, "                  FOOD SUPPLEMENTS REPORTED TAKEN BY PAT DOE");
   ASSERT_GE(title, 0) << s.printed();
@@ -189,8 +153,8 @@ std::string approximateRow(const ApproximateRow& r) {
 }
 
 // Classes of the approximate answers: ten in symptom2, twenty (the age among them) in symptom3.
-const Lines kApproximatePart2 = {"3", "2", "4", "2", "3", "7", "2", "5", "5", "8"};
-Lines approximatePart3(const std::string& age) {
+const Lines kSymptom2Classes = {"3", "2", "4", "2", "3", "7", "2", "5", "5", "8"};
+Lines symptom3Classes(const std::string& age) {
   return {"7", "1", "2", "3", "6", "9", "3", "5",  "4", "N",
           "1", age, "1", "6", "3", "3", "5", "10", "4", "6"};
 }
@@ -235,21 +199,21 @@ void expectApproximateTable(const Lines& printed, const std::vector<ApproximateR
 TEST_F(WholeDataTest, ApproximateSupplementAmountsReachTheReportersTable) {
   // A woman of 38 before menopause, neither pregnant nor nursing.
   RunResult r = driver("1\r" + symptom1Keys("123456789", "F", "2") + supplementModeKeys("2") +
-                       answeredAll(kApproximatePart2) + answeredAll(approximatePart3("38")) +
+                       answeredAll(kSymptom2Classes) + answeredAll(symptom3Classes("38")) +
                        lastQuestionKeys("F") + "2\r" + pagesThenLeave());
   EXPECT_GE(r.find("The test is complete."), 0);
 
-  EXPECT_EQ(s.read(kStem + "A5"), Lines{"0"});
-  EXPECT_FALSE(s.exists(kStem + "A4"));
+  EXPECT_EQ(s.read(answerFile("A5")), Lines{"0"});
+  EXPECT_FALSE(s.exists(answerFile("A4")));
   EXPECT_FALSE(s.exists("TEMPSTOR/suplemnt"));
-  const Lines a2 = s.read(kStem + "A2");
+  const Lines a2 = s.read(answerFile("A2"));
   ASSERT_EQ(a2.size(), 50u);
-  EXPECT_EQ(Lines(a2.begin() + 40, a2.end()), kApproximatePart2);
-  const Lines a3 = s.read(kStem + "A3");
+  EXPECT_EQ(Lines(a2.begin() + 40, a2.end()), kSymptom2Classes);
+  const Lines a3 = s.read(answerFile("A3"));
   ASSERT_EQ(a3.size(), 35u);
-  EXPECT_EQ(Lines(a3.begin(), a3.begin() + 20), approximatePart3("38"));
+  EXPECT_EQ(Lines(a3.begin(), a3.begin() + 20), symptom3Classes("38"));
 
-  const Lines printed = printedLines();
+  const Lines printed = s.printedLines();
   expectApproximateTable(printed, approximateRows(" 800", "-150"));
   EXPECT_EQ(indexOf(printed, "                  FOOD SUPPLEMENTS REPORTED TAKEN BY PAT DOE"), -1);
   EXPECT_EQ(nextPageNumber(printed, indexOf(printed, kRecommendationTitle)), " 1");
@@ -262,11 +226,7 @@ std::string findingsSymptom1Keys(const std::string& choice = "2",
                                  const std::string& name = "PAT DOE",
                                  const std::string& id = "123456789",
                                  const std::string& menopause = "3") {
-  std::string keys = "x";
-  keys += answered(name);
-  keys += id + "\r";
-  keys += answered("F") + answered("5") + answered("12") + answered("1950");
-  keys += choice + "\r";
+  std::string keys = setUpKeys({.name = name, .idNumber = id, .sex = "F"}) + choice + "\r";
   keys += answeredAll({"4", "Y", "3"});                      // 7 to 9
   keys += answeredAll({"4", "Y", "4", "4", "3"});            // 10 to 14
   keys += answeredAll({"3", "4", "3", "4", "Y"});            // 15 to 19
@@ -289,23 +249,23 @@ std::string recommendationLine(const std::string& name, const std::string& amoun
 
 TEST_F(WholeDataTest, FindingsOfBothAnalysisProgramsReachThePrintedReport) {
   RunResult r = driver("1\r" + findingsSymptom1Keys() + supplementModeKeys("2") +
-                       answeredAll(kApproximatePart2) + answeredAll(approximatePart3("38")) +
+                       answeredAll(kSymptom2Classes) + answeredAll(symptom3Classes("38")) +
                        lastQuestionKeys("F", "N") + "2\r" + pagesThenLeave());
   EXPECT_GE(r.find("The test is complete."), 0);
 
   // The answers 26 and 134 as the second analysis program passes them on.
   EXPECT_EQ(s.read("TEMPSTOR/menopaus"), Lines{"3"});
   EXPECT_EQ(s.read("TEMPSTOR/estrogen"), Lines{"N"});
-  const Lines a1 = s.read(kStem + "A1");
+  const Lines a1 = s.read(answerFile("A1"));
   ASSERT_EQ(a1.size(), 50u);
   EXPECT_EQ(a1[25], "3");
   EXPECT_EQ(a1[37], "NA");  // 38 is not asked after menopause
-  const Lines a3 = s.read(kStem + "A3");
+  const Lines a3 = s.read(answerFile("A3"));
   ASSERT_EQ(a3.size(), 35u);
   EXPECT_EQ(a3[33], "N");
 
   // Calcium's allowance for a woman past menopause without estrogen.
-  const Lines printed = printedLines();
+  const Lines printed = s.printedLines();
   expectApproximateTable(printed, approximateRows(" 1500", "-850"));
 
   // The hand-off files: the second program's 22 lines follow the first program's.
@@ -333,9 +293,9 @@ TEST_F(WholeDataTest, FindingsOfBothAnalysisProgramsReachThePrintedReport) {
 
   // The organised text is saved in P1 and printed with its margin, word for word the
   // analysis text.
-  const Lines p1 = s.read(kStem + "P1");
+  const Lines p1 = s.read(answerFile("P1"));
   ASSERT_GT(p1.size(), 1u);
-  EXPECT_EQ(s.read(kStem + "P3"), Lines{" " + std::to_string(p1.size()) + " "});
+  EXPECT_EQ(s.read(answerFile("P3")), Lines{" " + std::to_string(p1.size()) + " "});
   long first = indexOf(printed, "        " + p1[0]);
   ASSERT_GE(first, 0);
   std::string printedText, analysisText;
@@ -416,8 +376,8 @@ TEST_F(WholeDataTest, FindingsOfBothAnalysisProgramsReachThePrintedReport) {
   EXPECT_NE(nutrient[15], " 0 ");  // vitamin C
   EXPECT_NE(nutrient[3], " 0 ");   // calcium
   EXPECT_NE(nutrient[2], " 0 ");   // magnesium
-  EXPECT_EQ(s.read(kStem + "P2"), p2);
-  EXPECT_EQ(s.read(kStem + "P4"), p4);
+  EXPECT_EQ(s.read(answerFile("P2")), p2);
+  EXPECT_EQ(s.read(answerFile("P4")), p4);
 }
 
 // Two days of three meals: on day 1 a cup of whole milk and a large egg as sold at breakfast,
@@ -528,31 +488,31 @@ struct WholeFoodIntakeTest : WholeDataTest {
 TEST_F(WholeFoodIntakeTest, TwoDaysOfFoodReachTheDietaryTable) {
   takeTest();
   // What meallog leaves for the nutrient calculation.
-  EXPECT_EQ(s.read(kStem + "G"), Lines{" 2 "});
+  EXPECT_EQ(s.read(answerFile("G")), Lines{" 2 "});
   EXPECT_EQ(
-      s.read(kStem + "E1"),
+      s.read(answerFile("E1")),
       (Lines{foodLine("Milk; whole; 3.3% fat", "140", "1", "a cup"),
              foodLine("Egg; raw", "560", "1", "a single item as sold"),
              foodLine("Loaf; white; enriched; untoasted", "411", "2", "a standard serving")}));
-  EXPECT_EQ(s.read(kStem + "F1"), (Lines{" 2 ", " 1 ", " 0 ", " 0 ", " 0 ", " 0 "}));
-  EXPECT_EQ(s.read(kStem + "E2"), Lines{});
-  EXPECT_EQ(s.read(kStem + "F2"), Lines(6, " 0 "));
-  EXPECT_EQ(s.read(kStem + "FQ"), (Lines{"PAT DOE", "F", "N", "N", "30", "1", "N"}));
+  EXPECT_EQ(s.read(answerFile("F1")), (Lines{" 2 ", " 1 ", " 0 ", " 0 ", " 0 ", " 0 "}));
+  EXPECT_EQ(s.read(answerFile("E2")), Lines{});
+  EXPECT_EQ(s.read(answerFile("F2")), Lines(6, " 0 "));
+  EXPECT_EQ(s.read(answerFile("FQ")), (Lines{"PAT DOE", "F", "N", "N", "30", "1", "N"}));
 
   // What the nutrient calculation leaves for the dietary table.
-  EXPECT_EQ(s.read(kStem + "N"), Lines{" 2 "});
-  EXPECT_EQ(s.read(kStem + "M").size(), 52u);
-  const Lines h = s.read(kStem + "H");
+  EXPECT_EQ(s.read(answerFile("N")), Lines{" 2 "});
+  EXPECT_EQ(s.read(answerFile("M")).size(), 52u);
+  const Lines h = s.read(answerFile("H"));
   ASSERT_EQ(h.size(), 156u);
   EXPECT_EQ(h[1], " 110.17 ");      // breakfast calories, by the meal counts of F1
   EXPECT_EQ(h[26 + 1], " 66.25 ");  // lunch
   EXPECT_EQ(h[52 + 1], " 0 ");      // supper
-  const Lines l = s.read(kStem + "L");
+  const Lines l = s.read(answerFile("L"));
   ASSERT_EQ(l.size(), 26u);
   EXPECT_EQ(l[1], " 176.42 ");  // calories: milk, egg and bread of day 1 over two days
   EXPECT_EQ(l[5], " 216.86 ");  // calcium
 
-  const std::vector<Lines> tables = dietaryTables(printedLines());
+  const std::vector<Lines> tables = dietaryTables(s.printedLines());
   ASSERT_EQ(tables.size(), 1u) << s.printed();
   const Lines& table = tables[0];
   ASSERT_EQ(table.size(), 32u);
@@ -573,21 +533,21 @@ TEST_F(WholeFoodIntakeTest, TwoDaysOfFoodReachTheDietaryTable) {
 
 TEST_F(WholeFoodIntakeTest, ReviewPrintsTheStoredIntakeAgain) {
   takeTest();
-  const Lines intake = s.read(kStem + "L");
+  const Lines intake = s.read(answerFile("L"));
   s.remove("TEMPSTOR/xname");
   s.remove("TEMPSTOR/age");
   RunResult r = driver("3\r123456789\r2\r" + pagesThenLeave());
   EXPECT_GE(r.find("The review of 123456789 is complete."), 0);
-  EXPECT_EQ(s.read(kStem + "L"), intake);
-  std::vector<Lines> tables = dietaryTables(printedLines());
+  EXPECT_EQ(s.read(answerFile("L")), intake);
+  std::vector<Lines> tables = dietaryTables(s.printedLines());
   ASSERT_EQ(tables.size(), 2u) << s.printed();
   EXPECT_EQ(tables[1], tables[0]);
 
   // Without the nutrient files the review calculates them again from the stored intake.
-  for (const char* suffix : {"N", "H", "L", "M"}) s.remove(kStem + suffix);
+  for (const char* suffix : {"N", "H", "L", "M"}) s.remove(answerFile(suffix));
   driver("3\r123456789\r2\r" + pagesThenLeave());
-  EXPECT_EQ(s.read(kStem + "L"), intake);
-  tables = dietaryTables(printedLines());
+  EXPECT_EQ(s.read(answerFile("L")), intake);
+  tables = dietaryTables(s.printedLines());
   ASSERT_EQ(tables.size(), 3u);
   EXPECT_EQ(tables[2], tables[0]);
 }
@@ -595,20 +555,20 @@ TEST_F(WholeFoodIntakeTest, ReviewPrintsTheStoredIntakeAgain) {
 TEST_F(WholeFoodIntakeTest, BothQuestionnairesGiveTheDietaryTableTheSymptomAnswers) {
   RunResult r =
       driver("1\r" + findingsSymptom1Keys("1") + supplementModeKeys("2") +
-             answeredAll(kApproximatePart2) + answeredAll(approximatePart3("38")) +
+             answeredAll(kSymptom2Classes) + answeredAll(symptom3Classes("38")) +
              lastQuestionKeys("F", "N") + twoDayIntakeKeys() + "2\r" + "2\r" + pagesThenLeave());
   EXPECT_GE(r.find("The test is complete."), 0);
-  EXPECT_FALSE(s.exists(kStem + "FQ"));
-  EXPECT_EQ(s.read(kStem + "CH"), Lines{"1"});
+  EXPECT_FALSE(s.exists(answerFile("FQ")));
+  EXPECT_EQ(s.read(answerFile("CH")), Lines{"1"});
   EXPECT_EQ(s.read("TEMPSTOR/age"), Lines{"38"});
   EXPECT_EQ(s.read("TEMPSTOR/menopaus"), Lines{"3"});
-  const Lines printed = printedLines();
+  const Lines printed = s.printedLines();
   expectApproximateTable(printed, approximateRows(" 1500", "-850"));
   const std::vector<Lines> tables = dietaryTables(printed);
   ASSERT_EQ(tables.size(), 1u) << s.printed();
   // The same woman's calcium allowance in both reports: past menopause without estrogen.
   EXPECT_EQ(tables[0][9], "       CALCIUM         217  MILLIGRAMS        1500       -1283");
-  const Lines l = s.read(kStem + "L");
+  const Lines l = s.read(answerFile("L"));
   ASSERT_EQ(l.size(), 26u);
   Lines rows = expectedDietaryRows(l, "-1.2");
   for (size_t i = 0; i < 26; ++i) {
@@ -618,12 +578,12 @@ TEST_F(WholeFoodIntakeTest, BothQuestionnairesGiveTheDietaryTableTheSymptomAnswe
 }
 
 TEST_F(WholeDataTest, ReviewOfASymptomTestPrintsTheSameReportAgain) {
-  driver("1\r" + findingsSymptom1Keys() + supplementModeKeys("2") + answeredAll(kApproximatePart2) +
-         answeredAll(approximatePart3("38")) + lastQuestionKeys("F", "N") + "2\r" +
+  driver("1\r" + findingsSymptom1Keys() + supplementModeKeys("2") + answeredAll(kSymptom2Classes) +
+         answeredAll(symptom3Classes("38")) + lastQuestionKeys("F", "N") + "2\r" +
          pagesThenLeave());
-  const Lines first = printedLines();
-  const Lines p1 = s.read(kStem + "P1");
-  const Lines p4 = s.read(kStem + "P4");
+  const Lines first = s.printedLines();
+  const Lines p1 = s.read(answerFile("P1"));
+  const Lines p4 = s.read(answerFile("P4"));
   ASSERT_GT(first.size(), 100u);
   // Scratch files of a later test of someone else.
   s.write("TEMPSTOR/menopaus", {"1"});
@@ -632,24 +592,23 @@ TEST_F(WholeDataTest, ReviewOfASymptomTestPrintsTheSameReportAgain) {
   s.write("TEMPSTOR/strfile", {"*OTHER"});
   RunResult r = driver("3\r123456789\r2\r" + pagesThenLeave());
   EXPECT_GE(r.find("The review of 123456789 is complete."), 0);
-  const Lines both = printedLines();
+  const Lines both = s.printedLines();
   ASSERT_EQ(both.size(), 2 * first.size());
   EXPECT_EQ(Lines(both.begin() + static_cast<long>(first.size()), both.end()), first);
-  EXPECT_EQ(s.read(kStem + "P1"), p1);
-  EXPECT_EQ(s.read(kStem + "P4"), p4);
+  EXPECT_EQ(s.read(answerFile("P1")), p1);
+  EXPECT_EQ(s.read(answerFile("P4")), p4);
 }
 
 TEST_F(WholeDataTest, NameWithACommaAndAnSNumberAcrossTheSuite) {
   RunResult r =
       driver("1\r" + findingsSymptom1Keys("1", "DOE, PAT", "S12345678") + supplementModeKeys("1") +
-             answeredAll(kApproximatePart2) + answeredAll(approximatePart3("38")) +
+             answeredAll(kSymptom2Classes) + answeredAll(symptom3Classes("38")) +
              lastQuestionKeys("F", "N") + twoDayIntakeKeys() + "2\r" + "2\r" + pagesThenLeave());
   EXPECT_GE(r.find("The test is complete."), 0);
-  const std::string stem = "VANTDATA/S1234567.8";
-  EXPECT_EQ(s.read(stem + "A1")[0], "DOE, PAT");
-  EXPECT_TRUE(s.exists(stem + "P1"));
-  EXPECT_TRUE(s.exists(stem + "L"));
-  const Lines printed = printedLines();
+  EXPECT_EQ(s.read(answerFile("A1", "S1234567.8"))[0], "DOE, PAT");
+  EXPECT_TRUE(s.exists(answerFile("P1", "S1234567.8")));
+  EXPECT_TRUE(s.exists(answerFile("L", "S1234567.8")));
+  const Lines printed = s.printedLines();
   // A value is its whole line, so every title carries the name as typed.
   EXPECT_GE(indexOf(printed, "                  FOOD SUPPLEMENTS REPORTED TAKEN BY DOE, PAT"), 0)
       << s.printed();
@@ -672,49 +631,29 @@ TEST_F(WholeFoodIntakeTest, ContinuedIntakeAddsADayOfFoodToTheMeans) {
   RunResult r = driver("2\r123456789\rx" + std::string("x3\r3\r\r\r") + "\r1" +
                        lines({"7", "2", "12", "3", "6"}) + "\r4" + "2\r" + pagesThenLeave());
   EXPECT_GE(r.find("The food intake of 123456789 is complete."), 0);
-  EXPECT_EQ(s.read(kStem + "G"), Lines{" 3 "});
-  EXPECT_EQ(s.read(kStem + "E3"), Lines{foodLine("Milk; whole; 3.3% fat", "140", "1", "a cup")});
-  EXPECT_EQ(s.read(kStem + "F3"), (Lines{" 1 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 "}));
-  EXPECT_EQ(s.read(kStem + "E1").size(), 3u);  // the stored days stay as they were
-  EXPECT_EQ(s.read(kStem + "N"), Lines{" 3 "});
-  EXPECT_EQ(s.read(kStem + "M").size(), 78u);
-  const Lines l = s.read(kStem + "L");
+  EXPECT_EQ(s.read(answerFile("G")), Lines{" 3 "});
+  EXPECT_EQ(s.read(answerFile("E3")),
+            Lines{foodLine("Milk; whole; 3.3% fat", "140", "1", "a cup")});
+  EXPECT_EQ(s.read(answerFile("F3")), (Lines{" 1 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 "}));
+  EXPECT_EQ(s.read(answerFile("E1")).size(), 3u);  // the stored days stay as they were
+  EXPECT_EQ(s.read(answerFile("N")), Lines{" 3 "});
+  EXPECT_EQ(s.read(answerFile("M")).size(), 78u);
+  const Lines l = s.read(answerFile("L"));
   ASSERT_EQ(l.size(), 26u);
   EXPECT_EQ(l[1], " 167.23 ");  // (352.84 + 148.84) / 3
-  const std::vector<Lines> tables = dietaryTables(printedLines());
+  const std::vector<Lines> tables = dietaryTables(s.printedLines());
   ASSERT_EQ(tables.size(), 2u) << s.printed();
   EXPECT_EQ(tables[1][5], "      CALORIES         167    CALORIES          NA          NA");
   const Lines rows = expectedDietaryRows(l, "-1.2");
   for (size_t i = 0; i < 26; ++i) EXPECT_EQ(tables[1][4 + i], rows[i]) << "row " << i + 1;
 }
 
-// symptom1 for a pregnant woman before menopause with no findings; both questionnaires.
-std::string pregnantSymptom1Keys() {
-  std::string keys = "x";
-  keys += answered("PAT DOE");
-  keys += std::string("123456789") + "\r";
-  keys += answered("F") + answered("5") + answered("12") + answered("1974");
-  keys += "1\r";
-  keys += answeredAll({"1", "N", "1"});                      // 7, 8, 10
-  keys += answeredAll({"1", "1", "1", "1", "N"});            // 15 to 19
-  keys += answeredAll({"1", "1", "1", "1", "N", "N"});       // 20 to 25
-  keys += answered("1");                                     // 26
-  keys += answeredAll({"N", "N", "N", "N"});                 // 27 to 30
-  keys += answeredAll({"N", "N", "N", "N", "N", "N"});       // 32 to 37
-  keys += answeredAll({"N", "N", "Y"});                      // 38 to 40: pregnant
-  keys += answeredAll({"1", "N", "1"});                      // 41 to 43
-  keys += answeredAll({"N", "N", "N", "N", "N", "N", "N"});  // 44 to 50
-  return keys;
-}
-
 TEST_F(WholeFoodIntakeTest, PregnantAndNursingGirlGetsHerAllowancesInBothReports) {
-  const Lines part3 = {"250", "0",  "2", "5000", "200", "1000", "400", "400", "5000", "Y",
-                       "2",   "17", "0", "125",  "15",  "18",   "99",  "N",   "50",   "300"};
-  RunResult r = driver(
-      "1\r" + pregnantSymptom1Keys() + supplementModeKeys("1") +
-      answeredAll({"50", "25", "100", "10", "6", "400", "10", "250", "250", "500"}) +
-      answeredAll(part3) + answeredAll({"1", "2", "3", "N", "N", "N", "N", "N", "N"}) +
-      answeredAll({"2", "N", "N", "Y"}) + twoDayIntakeKeys() + "2\r" + "2\r" + pagesThenLeave());
+  // A pregnant girl before menopause with no findings; both questionnaires.
+  const std::string pregnant = symptom1Keys({.year = "1974"}, "1", /*pregnant=*/true);
+  RunResult r = driver("1\r" + pregnant + supplementModeKeys("1") + answeredAll(kSymptom2Amounts) +
+                       answeredAll(symptom3Amounts("17")) + lastQuestionKeys("F", "N", {"Y"}) +
+                       twoDayIntakeKeys() + "2\r" + "2\r" + pagesThenLeave());
   EXPECT_GE(r.find("The test is complete."), 0);
   EXPECT_EQ(s.read("TEMPSTOR/pregnant"), Lines{"Y"});
   EXPECT_EQ(s.read("TEMPSTOR/nursing"), Lines{"Y"});
@@ -739,7 +678,7 @@ TEST_F(WholeFoodIntakeTest, PregnantAndNursingGirlGetsHerAllowancesInBothReports
       {"   VITAMIN D", "400", "UNITS", " 600", "-200"},
       {"   VITAMIN E", "400", "IU", " 11", " 389"},
   };
-  const Lines printed = printedLines();
+  const Lines printed = s.printedLines();
   const long title =
       indexOf(printed, "                  FOOD SUPPLEMENTS REPORTED TAKEN BY PAT DOE");
   ASSERT_GE(title, 0) << s.printed();
@@ -814,12 +753,11 @@ TEST_F(WholeFoodIntakeTest, FoodOnlyRecordsGiveTheAllowancesOfThePerson) {
   for (const Case& c : cases) {
     Scenario one;
     one.env["VANTIRO_HOME"] = one.dir();
-    std::string keys = "1\rx" + answered("PAT DOE") + "123456789\r" + answered(c.sex) +
-                       answered("5") + answered("12") + answered("1950") + "3\r" + c.facts;
-    RunResult r = one.run("vantiro", keys + twoDayIntakeKeys() + "2\r" + pagesThenLeave());
+    RunResult r = one.run("vantiro", "1\r" + foodOnlySetUpKeys({.sex = c.sex}, c.facts) +
+                                         twoDayIntakeKeys() + "2\r" + pagesThenLeave());
     ASSERT_EQ(r.status, 0) << r.errorOutput;
-    EXPECT_EQ(one.read(kStem + "FQ"), c.record) << c.facts;
-    const std::vector<Lines> tables = dietaryTables(splitLines(one.printed()));
+    EXPECT_EQ(one.read(answerFile("FQ")), c.record) << c.facts;
+    const std::vector<Lines> tables = dietaryTables(one.printedLines());
     ASSERT_EQ(tables.size(), 1u) << c.facts << one.printed();
     EXPECT_EQ(tables[0][9], c.calcium) << c.facts;
     EXPECT_EQ(tables[0][10], c.iron) << c.facts;
@@ -833,19 +771,19 @@ TEST_F(WholeDataTest, SupplementsWithoutKnownAmountsGiveNoTable) {
                        answeredAll({"Y", "N"}) + answered("46") + lastQuestionKeys("M") + "2\r" +
                        pagesThenLeave());
   EXPECT_GE(r.find("The test is complete."), 0);
-  EXPECT_EQ(s.read(kStem + "A5"), Lines{""});
+  EXPECT_EQ(s.read(answerFile("A5")), Lines{""});
   EXPECT_EQ(s.read("TEMPSTOR/indicatr"), Lines{""});
-  EXPECT_FALSE(s.exists(kStem + "A4"));
-  const Lines a2 = s.read(kStem + "A2");
+  EXPECT_FALSE(s.exists(answerFile("A4")));
+  const Lines a2 = s.read(answerFile("A2"));
   ASSERT_EQ(a2.size(), 50u);
   EXPECT_EQ(a2[38], "Y");
   EXPECT_EQ(a2[39], "N");
   EXPECT_EQ(Lines(a2.begin() + 40, a2.end()), Lines(10, ""));
-  const Lines a3 = s.read(kStem + "A3");
+  const Lines a3 = s.read(answerFile("A3"));
   ASSERT_EQ(a3.size(), 35u);
   EXPECT_EQ(a3[11], "46");
   EXPECT_EQ(a3[0], "NA");
-  const Lines printed = printedLines();
+  const Lines printed = s.printedLines();
   EXPECT_EQ(indexOf(printed, "                  FOOD SUPPLEMENTS REPORTED TAKEN BY PAT DOE"), -1);
   EXPECT_EQ(indexOf(printed, "         APPROXIMATE FOOD SUPPLEMENTS TAKEN BY PAT DOE"), -1);
   // The report opens with the analysis text's heading.
@@ -856,24 +794,24 @@ TEST_F(WholeDataTest, SupplementsWithoutKnownAmountsGiveNoTable) {
 
 TEST_F(WholeFoodIntakeTest, BackedUpAndRetrievedTestReviewsAsBefore) {
   driver("1\r" + findingsSymptom1Keys("1") + supplementModeKeys("1") +
-         answeredAll(kApproximatePart2) + answeredAll(approximatePart3("38")) +
+         answeredAll(kSymptom2Classes) + answeredAll(symptom3Classes("38")) +
          lastQuestionKeys("F", "N") + twoDayIntakeKeys() + "2\r" + "2\r" + pagesThenLeave());
   const std::string first = s.printed();
   const char* suffixes[] = {"A1", "B1", "C1", "D1", "A2", "B2", "C2", "D2", "A3", "B3",
                             "C3", "D3", "A4", "A5", "CH", "E1", "E2", "F1", "F2", "G",
                             "N",  "H",  "L",  "M",  "P1", "P2", "P3", "P4"};
   std::vector<std::string> stored;
-  for (const char* suffix : suffixes) stored.push_back(s.readRaw(kStem + suffix));
+  for (const char* suffix : suffixes) stored.push_back(s.readRaw(answerFile(suffix)));
 
   s.writeRaw("backup/.keep", "");
   driver("5\r123456789\r" + s.dir() + "/backup\rY\r \r8\r");
   for (const char* suffix : suffixes) {
-    EXPECT_FALSE(s.exists(kStem + suffix)) << suffix;
+    EXPECT_FALSE(s.exists(answerFile(suffix))) << suffix;
     EXPECT_TRUE(s.exists("backup/12345678.9" + std::string(suffix))) << suffix;
   }
   driver("4\r" + s.dir() + "/backup\r123456789\r \r8\r");
   for (size_t i = 0; i < std::size(suffixes); ++i)
-    EXPECT_EQ(s.readRaw(kStem + suffixes[i]), stored[i]) << suffixes[i];
+    EXPECT_EQ(s.readRaw(answerFile(suffixes[i])), stored[i]) << suffixes[i];
 
   // The retrieved test, reviewed in a fresh scratch state, prints both reports as before.
   for (const char* name : {"SSN", "strfile", "nutrient", "count", "menopaus", "estrogen", "age",
@@ -912,12 +850,13 @@ TEST_F(WholeFoodIntakeTest, FoodsSharingACodeKeepTheirOwnNutrients) {
     RunResult r = one.run("vantiro", "1\r" + foodOnlySetUpKeys("123456789") + "1\r3\r\r\r" + "\r1" +
                                          lines(c.selection) + "\r4" + "2\r" + pagesThenLeave());
     ASSERT_EQ(r.status, 0) << r.errorOutput;
-    EXPECT_EQ(one.read(kStem + "E1"), Lines{foodLine(c.name, "441", "1", "a standard serving")});
-    const Lines l = one.read(kStem + "L");
+    EXPECT_EQ(one.read(answerFile("E1")),
+              Lines{foodLine(c.name, "441", "1", "a standard serving")});
+    const Lines l = one.read(answerFile("L"));
     ASSERT_EQ(l.size(), 26u);
     EXPECT_EQ(l[1], c.calories) << c.name;
     EXPECT_EQ(l[2], c.protein) << c.name;
-    const std::vector<Lines> tables = dietaryTables(splitLines(one.printed()));
+    const std::vector<Lines> tables = dietaryTables(one.printedLines());
     ASSERT_EQ(tables.size(), 1u) << c.name;
     EXPECT_EQ(tables[0][5], c.caloriesRow) << c.name;
   }
@@ -925,7 +864,7 @@ TEST_F(WholeFoodIntakeTest, FoodsSharingACodeKeepTheirOwnNutrients) {
 
 TEST_F(WholeFoodIntakeTest, ContinuedIntakeOfBothQuestionnairesKeepsTheSymptomAnswers) {
   driver("1\r" + findingsSymptom1Keys("1") + supplementModeKeys("2") +
-         answeredAll(kApproximatePart2) + answeredAll(approximatePart3("38")) +
+         answeredAll(kSymptom2Classes) + answeredAll(symptom3Classes("38")) +
          lastQuestionKeys("F", "N") + twoDayIntakeKeys() + "2\r" + "2\r" + pagesThenLeave());
   RunResult r = driver("2\r123456789\rx" + std::string("x3\r3\r\r\r") + "\r1" +
                        lines({"7", "2", "12", "3", "6"}) + "\r4" + "2\r" + pagesThenLeave());
@@ -935,7 +874,7 @@ TEST_F(WholeFoodIntakeTest, ContinuedIntakeOfBothQuestionnairesKeepsTheSymptomAn
   EXPECT_EQ(s.read("TEMPSTOR/age"), Lines{"38"});
   EXPECT_EQ(s.read("TEMPSTOR/menopaus"), Lines{"3"});
   EXPECT_EQ(s.read("TEMPSTOR/estrogen"), Lines{"N"});
-  const std::vector<Lines> tables = dietaryTables(printedLines());
+  const std::vector<Lines> tables = dietaryTables(s.printedLines());
   ASSERT_EQ(tables.size(), 2u) << s.printed();
   EXPECT_EQ(tables[1][5], "      CALORIES         167    CALORIES          NA          NA");
   // (433.72 + 275.72) / 3 mg against the allowance past menopause without estrogen.
@@ -943,20 +882,18 @@ TEST_F(WholeFoodIntakeTest, ContinuedIntakeOfBothQuestionnairesKeepsTheSymptomAn
 }
 
 TEST_F(WholeDataTest, ApproximateAmountsAfterExactOnesOfTheSameNumber) {
-  const Lines part3 = {"250", "0",  "2", "5000", "200", "1000", "400", "400", "5000", "Y",
-                       "2",   "46", "0", "125",  "15",  "18",   "99",  "N",   "50",   "300"};
   driver("1\r" + symptom1Keys("123456789", "M", "2") + supplementModeKeys("1") +
-         answeredAll({"50", "25", "100", "10", "6", "400", "10", "250", "250", "500"}) +
-         answeredAll(part3) + lastQuestionKeys("M") + "2\r" + pagesThenLeave());
-  const Lines a4 = s.read(kStem + "A4");
+         answeredAll(kSymptom2Amounts) + answeredAll(symptom3Amounts("46")) +
+         lastQuestionKeys("M") + "2\r" + pagesThenLeave());
+  const Lines a4 = s.read(answerFile("A4"));
   s.remove("printer.txt");
   // The same man again, with approximate amounts: the older A4 stays and is not used.
   driver("1\r" + symptom1Keys("123456789", "M", "2") + supplementModeKeys("2") +
-         answeredAll(kApproximatePart2) + answeredAll(approximatePart3("46")) +
+         answeredAll(kSymptom2Classes) + answeredAll(symptom3Classes("46")) +
          lastQuestionKeys("M") + "2\r" + pagesThenLeave());
-  EXPECT_EQ(s.read(kStem + "A4"), a4);
-  EXPECT_EQ(s.read(kStem + "A5"), Lines{"0"});
-  const Lines printed = printedLines();
+  EXPECT_EQ(s.read(answerFile("A4")), a4);
+  EXPECT_EQ(s.read(answerFile("A5")), Lines{"0"});
+  const Lines printed = s.printedLines();
   EXPECT_EQ(indexOf(printed, "                  FOOD SUPPLEMENTS REPORTED TAKEN BY PAT DOE"), -1);
   const long title = indexOf(printed, "         APPROXIMATE FOOD SUPPLEMENTS TAKEN BY PAT DOE");
   ASSERT_GE(title, 0);
@@ -1016,7 +953,7 @@ TEST_F(WholeDataTest, FindingsOfTheSecondAnalysisProgramReachTheRecommendations)
   // West of the Mississippi with no trace-mineral finding: the bare heading.
   EXPECT_NE(std::find(strfile.begin(), strfile.end(), "*ZINC, MANGANESE & CHROMIUM:  "),
             strfile.end());
-  const Lines printed = printedLines();
+  const Lines printed = s.printedLines();
   const long title = indexOf(printed, kRecommendationTitle);
   ASSERT_GE(title, 0);
   auto amount = [](const std::string& line) { return line.substr(0, line.size() - 1); };
@@ -1048,14 +985,14 @@ TEST_F(WholeFoodIntakeTest, MenopauseAndEstrogenGiveTheCalciumAllowanceOfBothRep
     one.env["VANTIRO_HOME"] = one.dir();
     RunResult r = one.run(
         "vantiro", "1\r" + findingsSymptom1Keys("1", "PAT DOE", "123456789", c.menopause) +
-                       supplementModeKeys("2") + answeredAll(kApproximatePart2) +
-                       answeredAll(approximatePart3("38")) + lastQuestionKeys("F", c.estrogen) +
+                       supplementModeKeys("2") + answeredAll(kSymptom2Classes) +
+                       answeredAll(symptom3Classes("38")) + lastQuestionKeys("F", c.estrogen) +
                        twoDayIntakeKeys() + "2\r" + "2\r" + pagesThenLeave());
     ASSERT_EQ(r.status, 0) << r.errorOutput;
     const std::string what = std::string(c.menopause) + "/" + c.estrogen;
     EXPECT_EQ(one.read("TEMPSTOR/menopaus"), Lines{c.menopause}) << what;
     EXPECT_EQ(one.read("TEMPSTOR/estrogen"), Lines{c.estrogen}) << what;
-    const Lines printed = splitLines(one.printed());
+    const Lines printed = one.printedLines();
     const long title = indexOf(printed, "         APPROXIMATE FOOD SUPPLEMENTS TAKEN BY PAT DOE");
     ASSERT_GE(title, 0) << what;
     const int difference = 650 - std::stoi(c.supplementRow);

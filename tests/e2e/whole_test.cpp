@@ -2,6 +2,7 @@
 // runs in order in one installation directory and leaves its files.
 #include <gtest/gtest.h>
 
+#include "tests/support/driver_scenario.h"
 #include "tests/support/scenario.h"
 #include "tests/support/whole_test_keys.h"
 
@@ -10,24 +11,15 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct WholeTest : ::testing::Test {
-  void SetUp() override { s.env["VANTIRO_HOME"] = s.dir(); }
-  RunResult driver(const std::string& keys) {
-    RunResult r = s.run("vantiro", keys);
-    EXPECT_EQ(r.status, 0) << r.errorOutput;
-    return r;
-  }
-  std::string file(const std::string& suffix) { return "VANTDATA/12345678.9" + suffix; }
-  Scenario s;
-};
+using WholeTest = DriverScenario;
 
 TEST_F(WholeTest, SymptomQuestionnaireOnly) {
   RunResult r =
       driver("1\r" + symptomProgramKeys("123456789", "M", "2") + "1\r" + pagesThenLeave());
   for (const char* suffix : {"A1", "B1", "C1", "D1", "A2", "B2", "C2", "D2", "A3", "B3", "C3", "D3",
                              "A5", "CH", "P1", "P2", "P3", "P4"})
-    EXPECT_TRUE(s.exists(file(suffix))) << suffix;
-  EXPECT_FALSE(s.exists(file("G")));
+    EXPECT_TRUE(s.exists(answerFile(suffix))) << suffix;
+  EXPECT_FALSE(s.exists(answerFile("G")));
   EXPECT_EQ(s.read("TEMPSTOR/xprntcod"), Lines{"1"});
   EXPECT_EQ(s.read("TEMPSTOR/special"), Lines{"0"});
   EXPECT_TRUE(s.exists("TEMPSTOR/count"));
@@ -38,8 +30,8 @@ TEST_F(WholeTest, FoodIntakeOnly) {
   RunResult r =
       driver("1\r" + foodOnlySetUpKeys("123456789") + emptyIntakeKeys() + "2\r" + pagesThenLeave());
   for (const char* suffix : {"CH", "FQ", "E1", "F1", "G", "N", "H", "L", "M"})
-    EXPECT_TRUE(s.exists(file(suffix))) << suffix;
-  EXPECT_FALSE(s.exists(file("A1")));
+    EXPECT_TRUE(s.exists(answerFile(suffix))) << suffix;
+  EXPECT_FALSE(s.exists(answerFile("A1")));
   EXPECT_NE(s.printed(), "");
   EXPECT_GE(r.find("The test is complete."), 0);
 }
@@ -48,7 +40,7 @@ TEST_F(WholeTest, BothQuestionnaires) {
   RunResult r = driver("1\r" + symptomProgramKeys("123456789", "F", "1") + emptyIntakeKeys() +
                        "1\r" + std::string(300, '\r') + "2\r" + pagesThenLeave());
   for (const char* suffix : {"A1", "A2", "A3", "D3", "P1", "E1", "F1", "G", "N", "L"})
-    EXPECT_TRUE(s.exists(file(suffix))) << suffix;
+    EXPECT_TRUE(s.exists(answerFile(suffix))) << suffix;
   EXPECT_NE(s.printed(), "");
   EXPECT_GE(r.find("The test is complete."), 0);
 }
@@ -59,8 +51,8 @@ TEST_F(WholeTest, ContinuedIntakeAfterAStoredDay) {
   RunResult r =
       driver("2\r123456789\rx" + std::string("x2\r3\r\r\r\r4") + "1\r" + pagesThenLeave());
   EXPECT_EQ(s.read("TEMPSTOR/CHOICE"), Lines{"3"});  // put back from the stored test
-  EXPECT_TRUE(s.exists(file("E2")));
-  EXPECT_EQ(s.read(file("G")), Lines{" 2 "});
+  EXPECT_TRUE(s.exists(answerFile("E2")));
+  EXPECT_EQ(s.read(answerFile("G")), Lines{" 2 "});
   EXPECT_GE(r.find("You have already given  1 day(s) of nutritional input."), 0);
 }
 
@@ -79,17 +71,17 @@ TEST_F(WholeTest, ReviewBackupAndRetrieve) {
   // Review on the printer: the analysis runs again and its report is printed.
   driver("3\r123456789\r2\r" + pagesThenLeave());
   EXPECT_TRUE(s.exists("TEMPSTOR/count"));
-  EXPECT_TRUE(s.exists(file("P1")));
+  EXPECT_TRUE(s.exists(answerFile("P1")));
   EXPECT_NE(s.printed(), "");
 
   // Back up to a folder and erase, then retrieve from it.
   s.writeRaw("backup/.keep", "");
   driver("5\r123456789\r" + s.dir() + "/backup\rY\r \r8\r");
-  EXPECT_FALSE(s.exists(file("A1")));
+  EXPECT_FALSE(s.exists(answerFile("A1")));
   EXPECT_TRUE(s.exists("backup/12345678.9A1"));
   driver("4\r" + s.dir() + "/backup\r123456789\r \r8\r");
-  EXPECT_TRUE(s.exists(file("A1")));
-  EXPECT_EQ(s.read(file("A1")), s.read("backup/12345678.9A1"));
+  EXPECT_TRUE(s.exists(answerFile("A1")));
+  EXPECT_EQ(s.read(answerFile("A1")), s.read("backup/12345678.9A1"));
 }
 
 TEST_F(WholeTest, MenuRefusesWrongAnswersAndUnknownTests) {

@@ -138,6 +138,16 @@ std::string Scenario::printed() const {
   return exists("printer.txt") ? readRaw("printer.txt") : "";
 }
 
+std::vector<std::string> Scenario::printedLines() const {
+  const std::string raw = printed();
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = raw.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(raw.substr(start, end - start));
+  EXPECT_EQ(start, raw.size()) << "printer output ends without CR LF";
+  return lines;
+}
+
 RunResult Scenario::run(const std::string& program, const std::string& keys,
                         const std::map<std::string, std::string>& extraEnv) {
   const char* bin = std::getenv("VANTIRO_BIN");
@@ -186,6 +196,10 @@ RunResult Scenario::run(const std::string& program, const std::string& keys,
   r.errorOutput = readRaw(".stderr");
   r.screens = parseScreenLog(readRaw(".screens"));
   return r;
+}
+
+std::string answerFile(const std::string& suffix, const std::string& stem) {
+  return "VANTDATA/" + stem + suffix;
 }
 
 std::string lines(const std::vector<std::string>& answers) {

@@ -54,6 +54,8 @@ class Scenario {
   std::string readRaw(const std::string& rel) const;
   // The printer file of the scenario ("" when nothing was printed).
   std::string printed() const;
+  // Its lines, each ended by CR LF (the test fails when the last one is not).
+  std::vector<std::string> printedLines() const;
 
   // Extra environment for every run (VANTIRO_DATE is 03-25-1992 unless set here).
   std::map<std::string, std::string> env;
@@ -66,6 +68,10 @@ class Scenario {
  private:
   std::string dir_;
 };
+
+// The name of an answer file of a test: "VANTDATA/" + stem + suffix (the stem of 123456789 unless
+// another is given).
+std::string answerFile(const std::string& suffix, const std::string& stem = "12345678.9");
 
 // Keystrokes for answers: each followed by Enter ("\r").
 std::string lines(const std::vector<std::string>& answers);

@@ -8,28 +8,13 @@
 #include <vector>
 
 #include "tests/support/scenario.h"
+#include "tests/support/symptom_keys.h"
 
+namespace vt::testing {
 namespace {
 
-using vt::testing::RunResult;
-using vt::testing::Scenario;
-using vt::testing::Snapshot;
-
-struct Person {
-  std::string name = "Jane Doe";
-  std::string id = "123456789";
-  std::string sex = "F";
-  std::string month = "6";
-  std::string day = "25";
-  std::string year = "1950";
-};
-
-// Title key, then the personal data, each engine answer confirmed with "y" (the
-// identification number has no confirmation).
-std::string personalKeys(const Person& p) {
-  return "x" + p.name + "\ry" + p.id + "\r" + p.sex + "\ry" + p.month + "\ry" + p.day + "\ry" +
-         p.year + "\ry";
-}
+// The person of most tests here; a man is the same person with another sex.
+const Person kJane{.name = "Jane Doe", .sex = "F", .month = "6", .day = "25"};
 
 const std::set<int> kOneToFive = {7, 9, 10, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 41, 43};
 
@@ -44,18 +29,14 @@ std::map<int, std::string> everyAnswer() {
 
 std::string answerKeys(const std::map<int, std::string>& asked) {
   std::string keys;
-  for (const auto& [pos, answer] : asked) keys += answer + "\ry";
+  for (const auto& [pos, answer] : asked) keys += answered(answer);
   return keys;
-}
-
-std::string fileName(const std::string& stem, const std::string& suffix) {
-  return "VANTDATA/" + stem + suffix;
 }
 
 // The A1 lines: personal data, then each position asked or its skip value.
 std::vector<std::string> expectedA1(const Person& p, const std::map<int, std::string>& asked,
                                     const std::map<int, std::string>& skipped) {
-  std::vector<std::string> lines = {p.name, p.id, p.sex, p.month, p.day, p.year};
+  std::vector<std::string> lines = {p.name, p.idNumber, p.sex, p.month, p.day, p.year};
   for (int pos = 7; pos <= 50; ++pos) {
     auto it = asked.find(pos);
     lines.push_back(it != asked.end() ? it->second : skipped.at(pos));
@@ -69,42 +50,42 @@ std::vector<std::string> expectedTimes(const std::map<int, std::string>& asked) 
   return lines;
 }
 
-// Runs a whole symptom test of part 1 and checks every file it writes.
-void runPartOne(const Person& typed, const Person& p, std::map<int, std::string> typedAnswers,
-                std::map<int, std::string> asked, const std::map<int, std::string>& skipped,
-                const std::string& pregnant) {
+// Runs symptom1 through positions 7 to 50 and checks every file it writes.
+void runSymptomQuestions(const Person& typed, const Person& p,
+                         std::map<int, std::string> typedAnswers, std::map<int, std::string> asked,
+                         const std::map<int, std::string>& skipped, const std::string& pregnant) {
   for (const auto& [pos, value] : skipped) {
     asked.erase(pos);
     typedAnswers.erase(pos);
   }
   Scenario s;
   s.write("TEMPSTOR/special", {"1"});
-  RunResult r = s.run("symptom1", personalKeys(typed) + "2\r" + answerKeys(typedAnswers));
+  RunResult r = s.run("symptom1", setUpKeys(typed) + "2\r" + answerKeys(typedAnswers));
   ASSERT_EQ(r.status, 0) << r.errorOutput;
-  const std::string stem = p.id.substr(0, 8) + "." + p.id.substr(8);
-  EXPECT_EQ(s.read(fileName(stem, "A1")), expectedA1(p, asked, skipped));
-  EXPECT_EQ(s.read(fileName(stem, "B1")), expectedTimes(asked));
-  EXPECT_EQ(s.read(fileName(stem, "C1")), expectedTimes(asked));
+  const std::string stem = p.idNumber.substr(0, 8) + "." + p.idNumber.substr(8);
+  EXPECT_EQ(s.read(answerFile("A1", stem)), expectedA1(p, asked, skipped));
+  EXPECT_EQ(s.read(answerFile("B1", stem)), expectedTimes(asked));
+  EXPECT_EQ(s.read(answerFile("C1", stem)), expectedTimes(asked));
   // Four clock readings per question asked, and the closing one.
   const double timer = 0.5 * (4.0 * static_cast<double>(asked.size()) + 1);
   std::string timerText = " " + std::to_string(static_cast<int>(timer));
   if (timer != static_cast<int>(timer)) timerText += ".5";
-  EXPECT_EQ(s.read(fileName(stem, "D1")),
+  EXPECT_EQ(s.read(answerFile("D1", stem)),
             (std::vector<std::string>{timerText + " ", "1", "Made by the VANTIRO developers", "1.6",
                                       "03-25-1992"}));
-  EXPECT_EQ(s.read(fileName(stem, "CH")), std::vector<std::string>{"2"});
-  EXPECT_EQ(s.read("TEMPSTOR/SSN"), std::vector<std::string>{p.id});
+  EXPECT_EQ(s.read(answerFile("CH", stem)), std::vector<std::string>{"2"});
+  EXPECT_EQ(s.read("TEMPSTOR/SSN"), std::vector<std::string>{p.idNumber});
   EXPECT_EQ(s.read("TEMPSTOR/CHOICE"), std::vector<std::string>{"2"});
   EXPECT_EQ(s.read("TEMPSTOR/xname"), std::vector<std::string>{p.name});
   EXPECT_EQ(s.read("TEMPSTOR/sex"), std::vector<std::string>{p.sex});
   EXPECT_EQ(s.read("TEMPSTOR/indicatr"), std::vector<std::string>{""});
   EXPECT_EQ(s.read("TEMPSTOR/pregnant"), std::vector<std::string>{pregnant});
-  EXPECT_FALSE(s.exists(fileName(stem, "FQ")));
+  EXPECT_FALSE(s.exists(answerFile("FQ", stem)));
   EXPECT_EQ(r.last().kind, "end");
 }
 
-TEST(Symptom1PartOne, ManSkipsWomensQuestionsAndNonDrinkersSkipDrinking) {
-  Person man;
+TEST(Symptom1Questionnaire, ManSkipsWomensQuestionsAndNonDrinkersSkipDrinking) {
+  Person man = kJane;
   man.name = "John Smith";
   man.sex = "m";  // folded to M
   auto asked = everyAnswer();
@@ -120,11 +101,11 @@ TEST(Symptom1PartOne, ManSkipsWomensQuestionsAndNonDrinkersSkipDrinking) {
   stored[19] = "N";
   Person storedMan = man;
   storedMan.sex = "M";
-  runPartOne(man, storedMan, asked, stored, skipped, "NA");
+  runSymptomQuestions(man, storedMan, asked, stored, skipped, "NA");
 }
 
-TEST(Symptom1PartOne, WomanSkipsAfterNoVitaminCPastMenopauseAndLowBloodPressure) {
-  Person woman;
+TEST(Symptom1Questionnaire, WomanSkipsAfterNoVitaminCPastMenopauseAndLowBloodPressure) {
+  Person woman = kJane;
   auto asked = everyAnswer();
   asked[8] = "N";
   asked[10] = "2";
@@ -133,28 +114,28 @@ TEST(Symptom1PartOne, WomanSkipsAfterNoVitaminCPastMenopauseAndLowBloodPressure)
   asked[48] = "Y";
   std::map<int, std::string> skipped = {{9, "NA"},  {11, "NA"}, {12, "NA"}, {13, "NA"},
                                         {14, "NA"}, {31, "NA"}, {38, "NA"}, {49, "N"}};
-  runPartOne(woman, woman, asked, asked, skipped, "Y");
+  runSymptomQuestions(woman, woman, asked, asked, skipped, "Y");
 }
 
-TEST(Symptom1PartOne, SkipTestsCompareStoredTextsExactly) {
+TEST(Symptom1Questionnaire, SkipTestsCompareStoredTextsExactly) {
   // 2.0 is not "2", so the drinking questions are asked; menopause 2 asks 38.
-  Person woman;
-  woman.id = "S12345678";
+  Person woman = kJane;
+  woman.idNumber = "S12345678";
   auto asked = everyAnswer();
   asked[8] = "Y";
   asked[10] = "2.0";
   asked[26] = "2";
   asked[38] = "Y";
   std::map<int, std::string> skipped = {{31, "NA"}};
-  runPartOne(woman, woman, asked, asked, skipped, "N");
+  runSymptomQuestions(woman, woman, asked, asked, skipped, "N");
 }
 
-TEST(Symptom1PartOne, NonDrinkerGoesFromTenToFifteen) {
+TEST(Symptom1Questionnaire, NonDrinkerGoesFromTenToFifteen) {
   Scenario s;
   s.write("TEMPSTOR/special", {"1"});
-  Person man;
+  Person man = kJane;
   man.sex = "M";
-  RunResult r = s.run("symptom1", personalKeys(man) + "2\r" + "1\ry" + "N\ry" + "1\ry");
+  RunResult r = s.run("symptom1", setUpKeys(man) + "2\r" + answeredAll({"1", "N", "1"}));
   EXPECT_EQ(r.status, 3);
   int ten = r.find("How often do you drink alcoholic beverages?");
   ASSERT_GE(ten, 0);
@@ -175,12 +156,12 @@ TEST(Symptom1PartOne, NonDrinkerGoesFromTenToFifteen) {
   EXPECT_TRUE(s.exists("VANTDATA/12345678.9CH"));
 }
 
-TEST(Symptom1PartOne, EmptyAnswerRefusedAnswerAndConfirmationN) {
+TEST(Symptom1Questionnaire, EmptyAnswerRefusedAnswerAndConfirmationN) {
   Scenario s;
   s.write("TEMPSTOR/special", {"1"});
-  Person woman;
+  Person woman = kJane;
   // Question 7: Enter alone, then 0 (fails), then 2 taken back with N, then 3.
-  RunResult r = s.run("symptom1", personalKeys(woman) + "2\r" + "\r" + "0\ry" + "2\rn" + "3\ry");
+  RunResult r = s.run("symptom1", setUpKeys(woman) + "2\r" + "\r" + "0\ry" + "2\rn" + "3\ry");
   EXPECT_EQ(r.status, 3);
   int hint = r.find("You made a typing error.");
   ASSERT_GE(hint, 0);
@@ -202,9 +183,9 @@ TEST(Symptom1PartOne, EmptyAnswerRefusedAnswerAndConfirmationN) {
 TEST(Symptom1FoodOnly, ManHasOnlyTheAgeQuestion) {
   Scenario s;
   s.write("TEMPSTOR/special", {"0"});
-  Person man;
+  Person man = kJane;
   man.sex = "M";
-  RunResult r = s.run("symptom1", personalKeys(man) + "3\r" + " 41 \r");
+  RunResult r = s.run("symptom1", foodOnlySetUpKeys(man, " 41 \r"));
   ASSERT_EQ(r.status, 0) << r.errorOutput;
   EXPECT_EQ(r.find("pregnant"), -1);
   EXPECT_EQ(r.find("menopause"), -1);
@@ -224,9 +205,8 @@ TEST(Symptom1FoodOnly, ManHasOnlyTheAgeQuestion) {
 TEST(Symptom1FoodOnly, WomanAnswersAreFoldedOrNA) {
   Scenario s;
   s.write("TEMPSTOR/special", {"0"});
-  Person woman;
-  RunResult r =
-      s.run("symptom1", personalKeys(woman) + "3\r" + "35\r" + "y\r" + "maybe\r" + "2\r" + "n\r");
+  Person woman = kJane;
+  RunResult r = s.run("symptom1", foodOnlySetUpKeys(woman, lines({"35", "y", "maybe", "2", "n"})));
   ASSERT_EQ(r.status, 0) << r.errorOutput;
   int pregnant = r.find("Are you pregnant (Y/N)?");
   ASSERT_GE(pregnant, 0);
@@ -306,7 +286,7 @@ TEST(Symptom1StartUp, MissingColourSettingEndsWithTheReport) {
 RunResult typeIds(Scenario& s, const std::vector<std::string>& ids,
                   const std::map<std::string, std::string>& env = {}) {
   s.write("TEMPSTOR/special", {"1"});
-  std::string keys = "xJane Doe\ry";
+  std::string keys = "x" + answered("Jane Doe");
   for (const auto& id : ids) keys += id + "\r";
   return s.run("symptom1", keys, env);
 }
@@ -438,10 +418,10 @@ TEST(Symptom1PersonalData, NameLimitAndBirthDateChecks) {
 TEST(Symptom1PersonalData, BirthYearUpToTheCurrentYear) {
   Scenario s;
   s.write("TEMPSTOR/special", {"1"});
-  Person p;
+  Person p = kJane;
   p.year = "2025";
   RunResult r =
-      s.run("symptom1", personalKeys(p) + "3\r40\rN\rN\r1\rN\r", {{"VANTIRO_DATE", "03-25-2026"}});
+      s.run("symptom1", foodOnlySetUpKeys(p, "40\rN\rN\r1\rN\r"), {{"VANTIRO_DATE", "03-25-2026"}});
   ASSERT_EQ(r.status, 0) << r.errorOutput;
   EXPECT_EQ(r.find("You made a typing error."), -1);
 }
@@ -449,8 +429,8 @@ TEST(Symptom1PersonalData, BirthYearUpToTheCurrentYear) {
 TEST(Symptom1Choice, OnlyOneTwoOrThreeAndStoredAsTheDigit) {
   Scenario s;
   s.write("TEMPSTOR/special", {"1"});
-  Person p;
-  RunResult r = s.run("symptom1", personalKeys(p) + "4\r0\r3.5\rx\r2.0\r");
+  Person p = kJane;
+  RunResult r = s.run("symptom1", setUpKeys(p) + "4\r0\r3.5\rx\r2.0\r");
   EXPECT_EQ(r.status, 3);  // keystrokes end at question 7
   int menu = r.find("1. Both questionnaires");
   ASSERT_GE(menu, 0);
@@ -476,12 +456,12 @@ TEST(Symptom1DiskPrompts, OneDriveFloppy) {
   Scenario s;
   s.write("xdisk", {"F 1AB"});
   s.write("TEMPSTOR/special", {"1"});
-  Person man;
+  Person man = kJane;
   man.sex = "M";
   auto asked = everyAnswer();
   for (int pos : {26, 38, 40}) asked.erase(pos);
   RunResult r =
-      s.run("symptom1", personalKeys(man) + "2\r" + "c" + "s" + answerKeys(asked) + "d" + "p");
+      s.run("symptom1", setUpKeys(man) + "2\r" + "c" + "s" + answerKeys(asked) + "d" + "p");
   ASSERT_EQ(r.status, 0) << r.errorOutput;
   std::vector<std::pair<std::string, std::string>> prompts;
   std::vector<int> rows;
@@ -508,8 +488,8 @@ TEST(Symptom1DiskPrompts, TwoDriveFloppyAssuresAndHasNoScratchPrompt) {
   Scenario s;
   s.write("xdisk", {"F 2AB"});
   s.write("TEMPSTOR/special", {"1"});
-  Person woman;
-  RunResult r = s.run("symptom1", personalKeys(woman) + "3\r" + "c" + "30\rN\rN\r1\rN\r" + "d");
+  Person woman = kJane;
+  RunResult r = s.run("symptom1", setUpKeys(woman) + "3\r" + "c" + "30\rN\rN\r1\rN\r" + "d");
   ASSERT_EQ(r.status, 0) << r.errorOutput;
   std::vector<std::string> prompts;
   for (const Snapshot& shot : r.screens)
@@ -524,10 +504,6 @@ TEST(Symptom1DiskPrompts, TwoDriveFloppyAssuresAndHasNoScratchPrompt) {
   EXPECT_TRUE(s.exists("VANTDATA/12345678.9FQ"));
 }
 
-}  // namespace
-
-namespace {
-
 // Data drive B on a directory of its own: each file lands on the drive its call site names.
 TEST(Symptom1Drives, HardDiskTakesBothPrefixesFromXdisk) {
   Scenario s;
@@ -535,11 +511,11 @@ TEST(Symptom1Drives, HardDiskTakesBothPrefixesFromXdisk) {
   s.write("TEMPSTOR/special", {"1"});
   s.write("datadisk/VANTDATA/keep.txt", {"x"});
   const std::map<std::string, std::string> env = {{"VANTIRO_DRIVE_B", s.path("datadisk")}};
-  Person man;
+  Person man = kJane;
   man.sex = "M";
   auto asked = everyAnswer();
   for (int pos : {26, 38, 40}) asked.erase(pos);
-  RunResult r = s.run("symptom1", personalKeys(man) + "2\r" + answerKeys(asked), env);
+  RunResult r = s.run("symptom1", setUpKeys(man) + "2\r" + answerKeys(asked), env);
   ASSERT_EQ(r.status, 0) << r.errorOutput;
   EXPECT_EQ(r.find("drive"), -1);  // no prompt on a hard disk
   for (const char* suffix : {"A1", "B1", "C1", "D1", "CH"}) {
@@ -555,7 +531,7 @@ TEST(Symptom1Drives, HardDiskTakesBothPrefixesFromXdisk) {
   f.write("TEMPSTOR/special", {"1"});
   f.write("datadisk/VANTDATA/keep.txt", {"x"});
   RunResult food =
-      f.run("symptom1", personalKeys(man) + "3\r50\r", {{"VANTIRO_DRIVE_B", f.path("datadisk")}});
+      f.run("symptom1", foodOnlySetUpKeys(man, "50\r"), {{"VANTIRO_DRIVE_B", f.path("datadisk")}});
   ASSERT_EQ(food.status, 0) << food.errorOutput;
   EXPECT_TRUE(f.exists("datadisk/VANTDATA/12345678.9CH"));
   EXPECT_TRUE(f.exists("VANTDATA/12345678.9FQ"));
@@ -565,10 +541,10 @@ TEST(Symptom1Drives, HardDiskTakesBothPrefixesFromXdisk) {
 TEST(Symptom1Drives, FullDiskWhileWritingIsRetriedAfterAKey) {
   Scenario s;
   s.write("TEMPSTOR/special", {"1"});
-  Person man;
+  Person man = kJane;
   man.sex = "M";
-  RunResult r = s.run("symptom1", personalKeys(man) + "3\r" + "k" + "50\r",
-                      {{"VANTIRO_FAULT", "write:1:61"}});
+  RunResult r =
+      s.run("symptom1", setUpKeys(man) + "3\r" + "k" + "50\r", {{"VANTIRO_FAULT", "write:1:61"}});
   ASSERT_EQ(r.status, 0) << r.errorOutput;
   int full = r.find("Your disk is full.");
   ASSERT_GE(full, 0);
@@ -578,3 +554,4 @@ TEST(Symptom1Drives, FullDiskWhileWritingIsRetriedAfterAKey) {
 }
 
 }  // namespace
+}  // namespace vt::testing

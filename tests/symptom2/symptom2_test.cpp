@@ -5,19 +5,8 @@
 #include "tests/support/scenario.h"
 #include "tests/support/symptom_keys.h"
 
+namespace vt::testing {
 namespace {
-
-using vt::testing::answered;
-using vt::testing::answeredAll;
-using vt::testing::RunResult;
-using vt::testing::Scenario;
-using vt::testing::symptom2QuestionKeys;
-
-constexpr const char* kStem = "VANTDATA/12345678.9";
-
-std::string file(const std::string& suffix) {
-  return std::string(kStem) + suffix;
-}
 
 // Snapshots whose screen holds the text.
 int countScreens(const RunResult& r, const std::string& text) {
@@ -29,7 +18,7 @@ int countScreens(const RunResult& r, const std::string& text) {
 // A scenario where symptom1 has just run for a man.
 struct Symptom2Scenario : ::testing::Test {
   Scenario s;
-  void SetUp() override { vt::testing::writeSymptom1Scratch(s, "123456789", "M", "2"); }
+  void SetUp() override { writeSymptom1Scratch(s, "123456789", "M", "2"); }
   RunResult run(const std::string& keys) {
     RunResult r = s.run("symptom2", keys);
     EXPECT_EQ(r.status, 0) << r.errorOutput;
@@ -37,35 +26,34 @@ struct Symptom2Scenario : ::testing::Test {
   }
   // A2 positions first..last.
   std::vector<std::string> a2(int first, int last) {
-    std::vector<std::string> all = s.read(file("A2"));
+    std::vector<std::string> all = s.read(answerFile("A2"));
     EXPECT_EQ(all.size(), 50u);
     all.resize(50);
     return {all.begin() + (first - 51), all.begin() + (last - 50)};
   }
 };
 
-const std::string kYes = answered("Y");
-
 TEST_F(Symptom2Scenario, NoSupplementsGivesNotApplicableAndAnEmptyMode) {
   run(symptom2QuestionKeys() + answered("N"));
-  std::vector<std::string> expected = vt::testing::symptom2DefaultAnswers();
+  std::vector<std::string> expected = symptom2DefaultAnswers();
   expected.push_back("N");
   for (int p = 90; p <= 100; ++p) expected.push_back("NA");
-  EXPECT_EQ(s.read(file("A2")), expected);
-  EXPECT_EQ(s.read(file("A5")), std::vector<std::string>{""});
+  EXPECT_EQ(s.read(answerFile("A2")), expected);
+  EXPECT_EQ(s.read(answerFile("A5")), std::vector<std::string>{""});
   EXPECT_EQ(s.read("TEMPSTOR/indicatr"), std::vector<std::string>{""});
   EXPECT_FALSE(s.exists("TEMPSTOR/suplemnt"));
 
   // 37 questions asked, each timed twice by two clock readings of 0.5 s; skipped ones are 0.
-  std::vector<std::string> times = s.read(file("B2"));
+  std::vector<std::string> times = s.read(answerFile("B2"));
   ASSERT_EQ(times.size(), 50u);
   for (int p = 51; p <= 100; ++p) {
     bool asked = p != 53 && p != 54 && p < 90;
     EXPECT_EQ(times[static_cast<size_t>(p - 51)], asked ? " .5 " : " 0 ") << p;
   }
-  EXPECT_EQ(s.read(file("C2")), times);
+  EXPECT_EQ(s.read(answerFile("C2")), times);
   // From the first clock reading to the closing: 1 + 4 * 37 readings later.
-  EXPECT_EQ(s.read(file("D2")), (std::vector<std::string>{" 74.5 ", "", "", "", "03-25-1992"}));
+  EXPECT_EQ(s.read(answerFile("D2")),
+            (std::vector<std::string>{" 74.5 ", "", "", "", "03-25-1992"}));
 }
 
 TEST_F(Symptom2Scenario, ChillsSkips) {
@@ -81,10 +69,10 @@ TEST_F(Symptom2Scenario, ChillsSkips) {
   };
   for (const Case& c : cases) {
     Scenario fresh;
-    vt::testing::writeSymptom1Scratch(fresh, "123456789", "M", "2");
+    writeSymptom1Scratch(fresh, "123456789", "M", "2");
     RunResult r = fresh.run("symptom2", symptom2QuestionKeys(c.keys) + answered("N"));
     ASSERT_EQ(r.status, 0) << r.errorOutput;
-    std::vector<std::string> a2 = fresh.read(file("A2"));
+    std::vector<std::string> a2 = fresh.read(answerFile("A2"));
     ASSERT_EQ(a2.size(), 50u);
     EXPECT_EQ(std::vector<std::string>(a2.begin() + 1, a2.begin() + 4), c.stored) << c.keys[0];
     EXPECT_EQ(r.find("Are your chills generally") >= 0, c.stored[1] != "NA");
@@ -110,22 +98,21 @@ TEST_F(Symptom2Scenario, MealCountsFromZeroToNineHundredNinetyNine) {
 }
 
 TEST_F(Symptom2Scenario, AmountsThatCannotBeStatedLeaveTheSupplementPositionsEmpty) {
-  run(symptom2QuestionKeys() + kYes + answered("N"));
+  run(symptom2QuestionKeys() + answeredAll({"Y", "N"}));
   EXPECT_EQ(a2(89, 91), (std::vector<std::string>{"Y", "N", ""}));
   EXPECT_EQ(a2(91, 100), std::vector<std::string>(10, ""));
-  std::vector<std::string> times = s.read(file("B2"));
+  std::vector<std::string> times = s.read(answerFile("B2"));
   ASSERT_EQ(times.size(), 50u);
   EXPECT_EQ(std::vector<std::string>(times.begin() + 40, times.end()),
             std::vector<std::string>(10, " 0 "));
-  EXPECT_EQ(s.read(file("A5")), std::vector<std::string>{""});
+  EXPECT_EQ(s.read(answerFile("A5")), std::vector<std::string>{""});
   EXPECT_EQ(s.read("TEMPSTOR/indicatr"), std::vector<std::string>{""});
   EXPECT_FALSE(s.exists("TEMPSTOR/suplemnt"));
 }
 
 TEST_F(Symptom2Scenario, ApproximateAmountsAfterTheModeScreenRefusesThreeAndZero) {
   // Mode 3 and 0 refused; 2 chosen; a class 13 refused; ten classes stored as typed.
-  std::string keys = symptom2QuestionKeys() + kYes + kYes;
-  keys += answeredAll({"3", "0", "2"});
+  std::string keys = supplementModeKeys("3") + answeredAll({"0", "2"});
   keys += answeredAll({"13", "1", "2", "3", "4", "5", "6", "7", "8", "9", "12"});
   RunResult r = run(keys);
 
@@ -154,7 +141,7 @@ TEST_F(Symptom2Scenario, ApproximateAmountsAfterTheModeScreenRefusesThreeAndZero
 
   EXPECT_EQ(a2(89, 100), (std::vector<std::string>{"Y", "Y", "1", "2", "3", "4", "5", "6", "7", "8",
                                                    "9", "12"}));
-  EXPECT_EQ(s.read(file("A5")), std::vector<std::string>{"0"});
+  EXPECT_EQ(s.read(answerFile("A5")), std::vector<std::string>{"0"});
   EXPECT_EQ(s.read("TEMPSTOR/indicatr"), std::vector<std::string>{"0"});
   EXPECT_FALSE(s.exists("TEMPSTOR/suplemnt"));
 }
@@ -162,15 +149,15 @@ TEST_F(Symptom2Scenario, ApproximateAmountsAfterTheModeScreenRefusesThreeAndZero
 TEST_F(Symptom2Scenario, ExactAmountsAreClassedByRanges) {
   const std::vector<std::string> typed = {"0",    "10", "11", "5000", "5001",
                                           "10.5", "n",  "00", "-1",   "250.5"};
-  RunResult r = run(symptom2QuestionKeys() + kYes + kYes + answered("1") + answeredAll(typed));
+  RunResult r = run(supplementModeKeys("1") + answeredAll(typed));
   EXPECT_EQ(a2(91, 100),
             (std::vector<std::string>{"1", "2", "3", "11", "12", "3", "", "1", "", "7"}));
   EXPECT_EQ(s.read("TEMPSTOR/suplemnt"),
             (std::vector<std::string>{"0", "10", "11", "5000", "5001", "10.5", "N", "00", "-1",
                                       "250.5"}));
-  EXPECT_EQ(s.read(file("A5")), std::vector<std::string>{"1"});
+  EXPECT_EQ(s.read(answerFile("A5")), std::vector<std::string>{"1"});
   EXPECT_EQ(s.read("TEMPSTOR/indicatr"), std::vector<std::string>{"1"});
-  std::vector<std::string> times = s.read(file("C2"));
+  std::vector<std::string> times = s.read(answerFile("C2"));
   ASSERT_EQ(times.size(), 50u);
   EXPECT_EQ(std::vector<std::string>(times.begin() + 40, times.end()),
             std::vector<std::string>(10, " .5 "));
@@ -187,31 +174,45 @@ TEST_F(Symptom2Scenario, ExactAmountsAreClassedByRanges) {
 }
 
 TEST_F(Symptom2Scenario, ModeAnswerOnePointZeroChoosesTheExactAmounts) {
-  run(symptom2QuestionKeys() + kYes + kYes + answered("1.0") +
-      answeredAll({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+  run(supplementModeKeys("1.0") + answeredAll({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
   EXPECT_EQ(s.read("TEMPSTOR/indicatr"), std::vector<std::string>{"1"});
-  EXPECT_EQ(s.read(file("A5")), std::vector<std::string>{"1"});
+  EXPECT_EQ(s.read(answerFile("A5")), std::vector<std::string>{"1"});
   EXPECT_EQ(s.read("TEMPSTOR/suplemnt").size(), 10u);
   EXPECT_EQ(a2(91, 100), std::vector<std::string>(10, "2"));
 }
 
 TEST_F(Symptom2Scenario, ModeAnswerTwoPointZeroChoosesTheClasses) {
-  run(symptom2QuestionKeys() + kYes + kYes + answered("2.0") +
-      answeredAll(std::vector<std::string>(10, "4")));
+  run(supplementModeKeys("2.0") + answeredAll(std::vector<std::string>(10, "4")));
   EXPECT_EQ(s.read("TEMPSTOR/indicatr"), std::vector<std::string>{"0"});
   EXPECT_EQ(a2(91, 100), std::vector<std::string>(10, "4"));
+}
+
+// The scratch files symptom1 leaves on data drive B of a floppy installation, but for the mode,
+// which symptom2 writes there itself.
+void writeDataDriveScratch(Scenario& s, const std::string& idNumber) {
+  writeSymptom1Scratch(s, idNumber, "M", "2", "bdisk/TEMPSTOR");
+  s.remove("bdisk/TEMPSTOR/indicatr");
+}
+
+// The last two waits before the end: the data-disk prompt, then the program-disk prompt, each at
+// rows 5 and 6.
+void expectClosingPrompts(const RunResult& r, const std::string& data, const std::string& program) {
+  ASSERT_GE(r.screens.size(), 3u);
+  const Snapshot& dataPrompt = r.screens[r.screens.size() - 3];
+  EXPECT_EQ(dataPrompt.at(5), data);
+  EXPECT_EQ(dataPrompt.at(6), "    Press any key to continue.");
+  const Snapshot& programPrompt = r.screens[r.screens.size() - 2];
+  EXPECT_EQ(programPrompt.at(5), program);
+  EXPECT_EQ(programPrompt.at(6), "    Press any key to continue.");
 }
 
 TEST(Symptom2Floppy, OneDriveInstallationPromptsAndPrefixes) {
   Scenario s;
   s.write("xdisk", {"F 1AB"});
   s.write("bdisk/VANTDATA/.keep", {});
-  vt::testing::writeSymptom1Scratch(s, "123456789", "M", "2");
-  // The scratch files are read from the data drive.
-  s.write("bdisk/TEMPSTOR/SSN", {"S12345678"});
-  s.write("bdisk/TEMPSTOR/CHOICE", {"2"});
-  s.write("bdisk/TEMPSTOR/xname", {"PAT DOE"});
-  s.write("bdisk/TEMPSTOR/sex", {"M"});
+  writeSymptom1Scratch(s, "123456789", "M", "2");
+  // The scratch files are read from the data drive, and the mode is written there.
+  writeDataDriveScratch(s, "S12345678");
   const std::string bdisk = s.path("bdisk");
   RunResult r = s.run("symptom2", "k" + symptom2QuestionKeys() + answered("N") + "kk",
                       {{"VANTIRO_DRIVE_B", bdisk}});
@@ -220,12 +221,8 @@ TEST(Symptom2Floppy, OneDriveInstallationPromptsAndPrefixes) {
   ASSERT_GE(r.screens.size(), 3u);
   EXPECT_EQ(r.screens[0].at(12), "    Place program disk 1 in drive B.");
   EXPECT_EQ(r.screens[0].at(13), "    Press any key to resume.");
-  const auto& data = r.screens[r.screens.size() - 3];
-  EXPECT_EQ(data.at(5), "    Place your data disk in drive B.");
-  EXPECT_EQ(data.at(6), "    Press any key to continue.");
-  const auto& program = r.screens[r.screens.size() - 2];
-  EXPECT_EQ(program.at(5), "    Place your program 1 disk in drive A.");
-  EXPECT_EQ(program.at(6), "    Press any key to continue.");
+  expectClosingPrompts(r, "    Place your data disk in drive B.",
+                       "    Place your program 1 disk in drive A.");
 
   EXPECT_EQ(s.read("bdisk/VANTDATA/S1234567.8A2").size(), 50u);
   EXPECT_EQ(s.read("bdisk/VANTDATA/S1234567.8D2").size(), 5u);
@@ -237,10 +234,7 @@ TEST(Symptom2Floppy, TwoDriveInstallationHasNoScratchPromptAndAssuresTheDisks) {
   Scenario s;
   s.write("xdisk", {"F 2AB"});
   s.write("bdisk/VANTDATA/.keep", {});
-  s.write("bdisk/TEMPSTOR/SSN", {"123456789"});
-  s.write("bdisk/TEMPSTOR/CHOICE", {"2"});
-  s.write("bdisk/TEMPSTOR/xname", {"PAT DOE"});
-  s.write("bdisk/TEMPSTOR/sex", {"M"});
+  writeDataDriveScratch(s, "123456789");
   RunResult r = s.run("symptom2", symptom2QuestionKeys() + answered("N") + "kk",
                       {{"VANTIRO_DRIVE_B", s.path("bdisk")}});
   ASSERT_EQ(r.status, 0) << r.errorOutput;
@@ -249,12 +243,8 @@ TEST(Symptom2Floppy, TwoDriveInstallationHasNoScratchPromptAndAssuresTheDisks) {
   ASSERT_GE(r.screens.size(), 3u);
   EXPECT_EQ(r.screens[0].kind, "line");
   EXPECT_EQ(r.screens[0].at(16), "Have you ever had a kidney disease of any sort?");
-  const auto& data = r.screens[r.screens.size() - 3];
-  EXPECT_EQ(data.at(5), "    Please assure that your data disk is in drive B.");
-  EXPECT_EQ(data.at(6), "    Press any key to continue.");
-  const auto& program = r.screens[r.screens.size() - 2];
-  EXPECT_EQ(program.at(5), "    Please assure that your program 1 disk is in drive A.");
-  EXPECT_EQ(program.at(6), "    Press any key to continue.");
+  expectClosingPrompts(r, "    Please assure that your data disk is in drive B.",
+                       "    Please assure that your program 1 disk is in drive A.");
   EXPECT_EQ(s.read("bdisk/VANTDATA/12345678.9A2").size(), 50u);
   EXPECT_EQ(s.read("bdisk/TEMPSTOR/indicatr"), std::vector<std::string>{""});
 }
@@ -263,7 +253,7 @@ TEST(Symptom2Errors, UnusableIdentificationNumberRestartsBeforeAnyQuestion) {
   // A missing TEMPSTOR\SSN, or one that cannot name the answer files.
   for (const char* ssn : {"", "1234\\6789", "12:456789"}) {
     Scenario s;
-    vt::testing::writeSymptom1Scratch(s, ssn, "M", "2");
+    writeSymptom1Scratch(s, ssn, "M", "2");
     if (std::string(ssn).empty()) s.remove("TEMPSTOR/SSN");
     RunResult r = s.run("symptom2", "kk");
     EXPECT_EQ(r.status, 3) << ssn;
@@ -278,3 +268,4 @@ TEST(Symptom2Errors, UnusableIdentificationNumberRestartsBeforeAnyQuestion) {
 }
 
 }  // namespace
+}  // namespace vt::testing

@@ -6,32 +6,14 @@
 #include "tests/support/scenario.h"
 #include "tests/support/symptom_keys.h"
 
+namespace vt::testing {
 namespace {
 
-using vt::testing::answered;
-using vt::testing::answeredAll;
-using vt::testing::RunResult;
-using vt::testing::Scenario;
 using Lines = std::vector<std::string>;
-
-constexpr const char* kStem = "VANTDATA/12345678.9";
-
-std::string file(const std::string& suffix) {
-  return std::string(kStem) + suffix;
-}
 
 Lines slice(const Lines& lines, size_t from, size_t to) {
   if (lines.size() < to) return {};
   return Lines(lines.begin() + static_cast<long>(from), lines.begin() + static_cast<long>(to));
-}
-
-// Positions 121 to 135: a man answers 130 and 131, a woman 134 and the nursing question.
-std::string lastKeys(const std::string& sex, const Lines& nursing = {"N"}) {
-  std::string keys = answeredAll({"1", "2", "3", "N", "N", "N", "N", "N", "N"});
-  if (sex == "M") keys += answeredAll({"N", "N"});
-  keys += answeredAll({"2", "N"});
-  if (sex == "F") keys += answered("N") + answeredAll(nursing);
-  return keys;
 }
 
 Lines lastAnswers(const std::string& sex, const std::string& nursing = "N") {
@@ -42,12 +24,12 @@ Lines lastAnswers(const std::string& sex, const std::string& nursing = "N") {
   return a;
 }
 
-const Lines kPart2Amounts = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
-const Lines kPart3Amounts = {"250", "0",     "N",    "5001", "10.5", "1000", "400",
-                             "400", "30001", "Y",    "2",    "45",   "0",    "00",
-                             "11",  "-1",    "4725", "n",    "10",   "1e4"};
-const Lines kPart3Classes = {"7", "1",  "",  "12", "3", "9", "2",  "5", "8", "",
-                             "2", "45", "1", "1",  "3", "",  "11", "",  "2", "12"};
+const Lines kSymptom2ExactAmounts = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+const Lines kSymptom3ExactAmounts = {"250", "0",     "N",    "5001", "10.5", "1000", "400",
+                                     "400", "30001", "Y",    "2",    "45",   "0",    "00",
+                                     "11",  "-1",    "4725", "n",    "10",   "1e4"};
+const Lines kSymptom3ExactClasses = {"7", "1",  "",  "12", "3", "9", "2",  "5", "8", "",
+                                     "2", "45", "1", "1",  "3", "",  "11", "",  "2", "12"};
 
 struct SymptomTest : ::testing::Test {
   Scenario s;
@@ -59,10 +41,9 @@ struct SymptomTest : ::testing::Test {
   }
   // The exact supplement amounts in both programs, for a man.
   void exactTest() {
-    run("symptom1", vt::testing::symptom1Keys("123456789", "M", "2"));
-    run("symptom2", vt::testing::symptom2QuestionKeys() + answeredAll({"Y", "Y", "1"}) +
-                        answeredAll(kPart2Amounts));
-    run("symptom3", answeredAll(kPart3Amounts) + lastKeys("M"));
+    run("symptom1", symptom1Keys("123456789", "M", "2"));
+    run("symptom2", supplementModeKeys("1") + answeredAll(kSymptom2ExactAmounts));
+    run("symptom3", answeredAll(kSymptom3ExactAmounts) + lastQuestionKeys("M"));
   }
   RunResult last;
 };
@@ -71,24 +52,25 @@ TEST_F(SymptomTest, CompleteTestWithExactAmountsForAMan) {
   exactTest();
 
   for (const char* suffix : {"A1", "B1", "C1", "A2", "B2", "C2"})
-    EXPECT_EQ(s.read(file(suffix)).size(), 50u) << suffix;
-  for (const char* suffix : {"A3", "B3", "C3"}) EXPECT_EQ(s.read(file(suffix)).size(), 35u);
-  for (const char* suffix : {"D1", "D2", "D3"}) EXPECT_EQ(s.read(file(suffix)).size(), 5u);
-  EXPECT_EQ(s.read(file("A5")), Lines{"1"});
-  EXPECT_EQ(s.read(file("CH")), Lines{"2"});
+    EXPECT_EQ(s.read(answerFile(suffix)).size(), 50u) << suffix;
+  for (const char* suffix : {"A3", "B3", "C3"}) EXPECT_EQ(s.read(answerFile(suffix)).size(), 35u);
+  for (const char* suffix : {"D1", "D2", "D3"}) EXPECT_EQ(s.read(answerFile(suffix)).size(), 5u);
+  EXPECT_EQ(s.read(answerFile("A5")), Lines{"1"});
+  EXPECT_EQ(s.read(answerFile("CH")), Lines{"2"});
 
-  Lines a3 = s.read(file("A3"));
-  EXPECT_EQ(slice(a3, 0, 20), kPart3Classes);
+  Lines a3 = s.read(answerFile("A3"));
+  EXPECT_EQ(slice(a3, 0, 20), kSymptom3ExactClasses);
   EXPECT_EQ(slice(a3, 20, 35), lastAnswers("M"));
-  Lines a4 = kPart2Amounts;
-  for (const std::string& amount : kPart3Amounts) a4.push_back(amount == "n" ? "N" : amount);
-  EXPECT_EQ(s.read(file("A4")), a4);
+  Lines a4 = kSymptom2ExactAmounts;
+  for (const std::string& amount : kSymptom3ExactAmounts)
+    a4.push_back(amount == "n" ? "N" : amount);
+  EXPECT_EQ(s.read(answerFile("A4")), a4);
 
   // Every supplement position is timed, classed or not.
-  Lines b3 = s.read(file("B3"));
+  Lines b3 = s.read(answerFile("B3"));
   EXPECT_EQ(slice(b3, 0, 20), Lines(20, " .5 "));
   // 33 answers, each with four clock readings, after the first reading.
-  EXPECT_EQ(s.read(file("D3")), (Lines{" 66.5 ", "", "", "", "03-25-1992"}));
+  EXPECT_EQ(s.read(answerFile("D3")), (Lines{" 66.5 ", "", "", "", "03-25-1992"}));
   EXPECT_EQ(last.last().at(1), "Thank you very much.  The questionnaire is finished.");
 
   EXPECT_EQ(s.read("TEMPSTOR/age"), Lines{"45"});
@@ -99,16 +81,16 @@ TEST_F(SymptomTest, CompleteTestWithExactAmountsForAMan) {
 
 TEST_F(SymptomTest, SecondTestWithTheSameNumberLeavesTheOlderExactAmounts) {
   exactTest();
-  const Lines firstA4 = s.read(file("A4"));
+  const Lines firstA4 = s.read(answerFile("A4"));
 
   // The same person without supplements: only the age is asked in the supplement section.
-  run("symptom1", vt::testing::symptom1Keys("123456789", "M", "2"));
-  run("symptom2", vt::testing::symptom2QuestionKeys() + answered("N"));
-  run("symptom3", answered("46") + lastKeys("M"));
+  run("symptom1", symptom1Keys("123456789", "M", "2"));
+  run("symptom2", symptom2QuestionKeys() + answered("N"));
+  run("symptom3", symptom3Keys("M", "46"));
 
-  EXPECT_EQ(s.read(file("A4")), firstA4);
-  EXPECT_EQ(s.read(file("A5")), Lines{""});
-  Lines a3 = s.read(file("A3"));
+  EXPECT_EQ(s.read(answerFile("A4")), firstA4);
+  EXPECT_EQ(s.read(answerFile("A5")), Lines{""});
+  Lines a3 = s.read(answerFile("A3"));
   Lines expected(11, "NA");
   expected.push_back("46");
   expected.insert(expected.end(), 8, "NA");
@@ -117,20 +99,19 @@ TEST_F(SymptomTest, SecondTestWithTheSameNumberLeavesTheOlderExactAmounts) {
 }
 
 TEST_F(SymptomTest, CompleteTestWithApproximateAmountsForAWoman) {
-  run("symptom1", vt::testing::symptom1Keys("123456789", "F", "1"));
-  run("symptom2", vt::testing::symptom2QuestionKeys() + answeredAll({"Y", "Y", "2"}) +
-                      answeredAll(Lines(10, "3")));
+  run("symptom1", symptom1Keys("123456789", "F", "1"));
+  run("symptom2", supplementModeKeys("2") + answeredAll(Lines(10, "3")));
   // Vitamin E 9 is refused, a word for the yeast passes, the nursing answer maybe is refused.
   const Lines supplements = {"1",    "2",  "3", "4", "5",  "6",  "7",  "9", "8", "1", "y",
                              "some", "38", "8", "9", "10", "11", "12", "1", "2", "3"};
-  run("symptom3", answeredAll(supplements) + lastKeys("F", {"maybe", "y"}));
+  run("symptom3", answeredAll(supplements) + lastQuestionKeys("F", "N", {"maybe", "y"}));
 
-  Lines a3 = s.read(file("A3"));
+  Lines a3 = s.read(answerFile("A3"));
   EXPECT_EQ(slice(a3, 0, 20), (Lines{"1",    "2",  "3", "4", "5",  "6",  "7",  "8", "1", "Y",
                                      "some", "38", "8", "9", "10", "11", "12", "1", "2", "3"}));
   EXPECT_EQ(slice(a3, 20, 35), lastAnswers("F", "Y"));
-  EXPECT_FALSE(s.exists(file("A4")));
-  EXPECT_EQ(s.read(file("A5")), Lines{"0"});
+  EXPECT_FALSE(s.exists(answerFile("A4")));
+  EXPECT_EQ(s.read(answerFile("A5")), Lines{"0"});
   EXPECT_EQ(s.read("TEMPSTOR/nursing"), Lines{"Y"});
   EXPECT_EQ(s.read("TEMPSTOR/age"), Lines{"38"});
   EXPECT_EQ(last.last().at(1),
@@ -155,7 +136,7 @@ TEST_F(SymptomTest, CompleteTestWithApproximateAmountsForAWoman) {
 struct Symptom3Alone : ::testing::Test {
   Scenario s;
   void prepare(const std::string& sex, const std::string& choice, const std::string& mode) {
-    vt::testing::writeSymptom1Scratch(s, "123456789", sex, choice);
+    writeSymptom1Scratch(s, "123456789", sex, choice);
     s.write("TEMPSTOR/indicatr", {mode});
   }
   RunResult run(const std::string& keys) {
@@ -167,25 +148,25 @@ struct Symptom3Alone : ::testing::Test {
 
 TEST_F(Symptom3Alone, EmptyModeAsksOnlyTheAge) {
   prepare("M", "2", "");
-  RunResult r = run(answered("61") + lastKeys("M"));
+  RunResult r = run(symptom3Keys("M", "61"));
   ASSERT_FALSE(r.screens.empty());
   EXPECT_EQ(r.screens[0].at(16), "How many years old were you at your last birthday?");
   for (int row = 2; row <= 13; ++row) EXPECT_EQ(r.screens[0].at(row), "") << row;
   EXPECT_EQ(r.find("How many milligrams"), -1);
 
-  Lines a3 = s.read(file("A3"));
+  Lines a3 = s.read(answerFile("A3"));
   EXPECT_EQ(slice(a3, 10, 13), (Lines{"NA", "61", "NA"}));
-  Lines b3 = s.read(file("B3"));
+  Lines b3 = s.read(answerFile("B3"));
   EXPECT_EQ(slice(b3, 0, 11), Lines(11, " 0 "));
   EXPECT_EQ(b3[11], " .5 ");
   EXPECT_EQ(slice(b3, 12, 20), Lines(8, " 0 "));
-  EXPECT_FALSE(s.exists(file("A4")));
+  EXPECT_FALSE(s.exists(answerFile("A4")));
 }
 
 TEST_F(Symptom3Alone, ExactModeWithoutTheEarlierAmountsLeavesTheirLinesEmpty) {
   prepare("M", "2", "1");
-  run(answeredAll(kPart3Amounts) + lastKeys("M"));
-  Lines a4 = s.read(file("A4"));
+  run(answeredAll(kSymptom3ExactAmounts) + lastQuestionKeys("M"));
+  Lines a4 = s.read(answerFile("A4"));
   ASSERT_EQ(a4.size(), 30u);
   EXPECT_EQ(slice(a4, 0, 10), Lines(10, ""));
   EXPECT_EQ(a4[10], "250");
@@ -194,32 +175,28 @@ TEST_F(Symptom3Alone, ExactModeWithoutTheEarlierAmountsLeavesTheirLinesEmpty) {
 
 TEST_F(Symptom3Alone, ExactScreenShowsTheTwoHints) {
   prepare("F", "2", "1");
-  s.write("TEMPSTOR/suplemnt", kPart2Amounts);
-  RunResult r = run(answeredAll(kPart3Amounts) + lastKeys("F"));
+  s.write("TEMPSTOR/suplemnt", kSymptom2ExactAmounts);
+  RunResult r = run(answeredAll(kSymptom3ExactAmounts) + lastQuestionKeys("F"));
   ASSERT_FALSE(r.screens.empty());
   const auto& first = r.screens[0];
   EXPECT_EQ(first.at(6), "Please type your response and press return.");
   EXPECT_EQ(first.at(8), "If you do not have this information, press N, then press return.");
   EXPECT_EQ(first.at(16), "How many milligrams per day of magnesium do you take?");
-  EXPECT_EQ(slice(s.read(file("A4")), 0, 10), kPart2Amounts);
+  EXPECT_EQ(slice(s.read(answerFile("A4")), 0, 10), kSymptom2ExactAmounts);
 }
 
 TEST_F(Symptom3Alone, OtherChoiceShowsNoClosingMessageAndTimesNothing) {
   prepare("M", "3.5", "");
-  RunResult r = run(answered("50") + lastKeys("M"));
-  EXPECT_EQ(s.read(file("D3")), (Lines{" 0 ", "", "", "", "03-25-1992"}));
+  RunResult r = run(symptom3Keys("M", "50"));
+  EXPECT_EQ(s.read(answerFile("D3")), (Lines{" 0 ", "", "", "", "03-25-1992"}));
   EXPECT_EQ(r.find("Thank you very much."), -1);
 }
 
 TEST_F(Symptom3Alone, TwoDriveInstallationPromptsAndPrefixes) {
   s.write("xdisk", {"F 2AB"});
   s.write("bdisk/VANTDATA/.keep", {});
-  s.write("bdisk/TEMPSTOR/SSN", {"123456789"});
-  s.write("bdisk/TEMPSTOR/choice", {"2"});
-  s.write("bdisk/TEMPSTOR/xname", {"PAT DOE"});
-  s.write("bdisk/TEMPSTOR/sex", {"M"});
-  s.write("bdisk/TEMPSTOR/indicatr", {""});
-  RunResult r = s.run("symptom3", "k" + answered("70") + lastKeys("M") + "kk",
+  writeSymptom1Scratch(s, "123456789", "M", "2", "bdisk/TEMPSTOR");
+  RunResult r = s.run("symptom3", "k" + symptom3Keys("M", "70") + "kk",
                       {{"VANTIRO_DRIVE_B", s.path("bdisk")}});
   ASSERT_EQ(r.status, 0) << r.errorOutput;
   ASSERT_GE(r.screens.size(), 3u);
@@ -240,8 +217,7 @@ TEST_F(Symptom3Alone, TwoDriveInstallationPromptsAndPrefixes) {
 TEST_F(Symptom3Alone, FullDataDiskIsReportedBelowTheScreenAndTheWriteRetried) {
   prepare("M", "2", "");
   // The third line of A3 fails once with a full disk; the key after the message retries it.
-  RunResult r =
-      s.run("symptom3", answered("50") + lastKeys("M") + "k", {{"VANTIRO_FAULT", "write:3:61"}});
+  RunResult r = s.run("symptom3", symptom3Keys("M", "50") + "k", {{"VANTIRO_FAULT", "write:3:61"}});
   ASSERT_EQ(r.status, 0) << r.errorOutput;
   ASSERT_GE(r.screens.size(), 2u);
   const auto& full = r.screens[r.screens.size() - 2];  // the last wait before the end
@@ -249,10 +225,10 @@ TEST_F(Symptom3Alone, FullDataDiskIsReportedBelowTheScreenAndTheWriteRetried) {
   EXPECT_EQ(full.at(1), "Thank you very much.  The questionnaire is finished.");
   EXPECT_EQ(full.at(2), "Your disk is full.  Insert a properly formatted disk with");
   EXPECT_EQ(full.at(3), "the proper directories and subdirectories, and press any key.");
-  Lines a3 = s.read(file("A3"));
+  Lines a3 = s.read(answerFile("A3"));
   ASSERT_EQ(a3.size(), 35u);
   EXPECT_EQ(a3[11], "50");
-  EXPECT_EQ(s.read(file("D3")).size(), 5u);
+  EXPECT_EQ(s.read(answerFile("D3")).size(), 5u);
   EXPECT_EQ(s.read("TEMPSTOR/age"), Lines{"50"});
 }
 
@@ -269,7 +245,8 @@ TEST_F(Symptom3Alone, MissingSettingsFileRestartsUntilItIsThere) {
               "correct disks are inserted.  This section of the program will be reconducted.");
     EXPECT_EQ(r.screens[i].at(5), "    Press any key when you are ready to resume.");
   }
-  EXPECT_FALSE(s.exists(file("A3")));
+  EXPECT_FALSE(s.exists(answerFile("A3")));
 }
 
 }  // namespace
+}  // namespace vt::testing

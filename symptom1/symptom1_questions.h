@@ -8,6 +8,6 @@
 namespace vt::symptom1 {
 
 // The questions of positions 7 to 50 in order, each with its scale, rule and skip condition.
-const std::vector<Question>& part1Questions();
+const std::vector<Question>& symptomQuestions();
 
 }  // namespace vt::symptom1

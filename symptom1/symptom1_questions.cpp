@@ -1,4 +1,4 @@
-#include "symptom1/symptom_questions.h"
+#include "symptom1/symptom1_questions.h"
 
 #include <string>
 
@@ -123,12 +123,12 @@ const ChoiceLines kContractureNote =
 
 const ChoiceLines kNone{};
 
-// Skip tests compare the stored texts exactly.
-bool isMan(const AnswerLists& l) {
-  return l.answers[3] == "M" || l.answers[3] == "m";
+// The skip conditions, each a test of the stored texts by exact comparison.
+bool forMan(const AnswerLists& l) {
+  return isMan(l.answers[3]);
 }
-bool isWoman(const AnswerLists& l) {
-  return l.answers[3] == "F" || l.answers[3] == "f";
+bool forWoman(const AnswerLists& l) {
+  return isWoman(l.answers[3]);
 }
 bool noVitaminC(const AnswerLists& l) {
   return l.answers[8] == "N";
@@ -137,7 +137,7 @@ bool nonDrinker(const AnswerLists& l) {
   return l.answers[10] == "1" || l.answers[10] == "2";
 }
 bool manOrPastMenopause(const AnswerLists& l) {
-  return isMan(l) || l.answers[26] == "3";
+  return forMan(l) || l.answers[26] == "3";
 }
 bool lowBloodPressure(const AnswerLists& l) {
   return l.answers[48] == "Y";
@@ -145,7 +145,7 @@ bool lowBloodPressure(const AnswerLists& l) {
 
 }  // namespace
 
-const std::vector<Question>& part1Questions() {
+const std::vector<Question>& symptomQuestions() {
   static const std::vector<Question> questions = {
       // 7
       {"How often do you discover a bruise on your body which you cannot explain?",
@@ -207,7 +207,7 @@ const std::vector<Question>& part1Questions() {
        Rule::kYesOrNo,
        {}},
       {"Which of the above describes your condition relative to menopause?", kMenopause,
-       Rule::kOneToThree, isMan},
+       Rule::kOneToThree, forMan},
       {"Do you frequently have an iron deficiency requiring an iron supplement?",
        kNone,
        Rule::kYesOrNo,
@@ -216,7 +216,7 @@ const std::vector<Question>& part1Questions() {
       {"Have you ever been involuntarily cross-eyed?", kNone, Rule::kYesOrNo, {}},
       // 30
       {"Have you ever had calcium deposits in your muscles?", kNone, Rule::kYesOrNo, {}},
-      {"To your knowledge, do you have a low sperm count?", kNone, Rule::kYesOrNo, isWoman},
+      {"To your knowledge, do you have a low sperm count?", kNone, Rule::kYesOrNo, forWoman},
       {"Do you have brown spots on the backs of your hands?", kNone, Rule::kYesOrNo, {}},
       {"Have you ever had angina (pain around the heart caused by heart disease)?",
        kNone,
@@ -231,7 +231,7 @@ const std::vector<Question>& part1Questions() {
        kNone, Rule::kYesOrNo, manOrPastMenopause},
       {"Do you have heart damage as a result of rheumatic fever?", kNone, Rule::kYesOrNo, {}},
       // 40
-      {"Are you pregnant?", kNone, Rule::kYesOrNo, isMan},
+      {"Are you pregnant?", kNone, Rule::kYesOrNo, forMan},
       {"How often does vigorous exercise make you feel weak or dizzy?",
        kShareOfTime,
        Rule::kOneToFive,
