@@ -1,6 +1,6 @@
 #include "analysis/analysis.h"
 
-#include <cmath>
+#include <cassert>
 
 #include "common/number_form.h"
 
@@ -36,22 +36,13 @@ Person personOf(const Answers& answers) {
 }
 
 std::string& SentenceSlots::operator[](int k) {
-  // Slot numbers are constants of the rule groups; one outside the capacity is a coding fault,
-  // so it is kept off the real slots rather than corrupting memory.
-  static std::string overflow;
-  if (!inRange(k)) {
-    overflow.clear();
-    return overflow;
-  }
+  assert(inRange(k));
   return slots_[static_cast<size_t>(k)];
 }
 
 const std::string& SentenceSlots::operator[](int k) const {
-  return inRange(k) ? slots_[static_cast<size_t>(k)] : kEmpty;
-}
-
-void SentenceSlots::clearGroupSlots() {
-  for (int k = 1; k <= 25; ++k) slots_[static_cast<size_t>(k)].clear();
+  assert(inRange(k));
+  return slots_[static_cast<size_t>(k)];
 }
 
 const std::array<Amount, kSupplementLines> kSupplementLayout = {

@@ -45,15 +45,15 @@ struct Person {
 };
 Person personOf(const Answers& answers);
 
-// Numbered text slots 1 to 255 in which a rule group assembles its sentences.
+// Numbered text slots 1 to 255 in which a rule group assembles its sentences; each group starts
+// with empty slots of its own.
 class SentenceSlots {
  public:
   SentenceSlots() : slots_(kCapacity + 1) {}
-  // Slot k (1 to 255); reading a slot never assigned gives the empty text.
+  // Slot k; a slot never assigned holds the empty text. Slot numbers are constants of the rule
+  // groups, so one outside 1 to 255 is a programming error.
   std::string& operator[](int k);
   const std::string& operator[](int k) const;
-  // Empties slots 1 to 25, done before each rule group that follows another; 26 and up stay.
-  void clearGroupSlots();
 
  private:
   std::vector<std::string> slots_;

@@ -92,37 +92,55 @@ TEST_F(HandOffTest, HandOffFilesRoundTripWithCommasKept) {
   SupplementTable table;
   table.set(Amount::kVitaminC, 20000);
   table.set(Amount::kThiamine, 300);
-  writeHandOff(*run, "C:", kCountFileAssess1, report, table);
+  writeHandOff(*run, "C:", kInterimCountFile, report, table);
   EXPECT_EQ(slurp("TEMPSTOR/count)"), " 3 \r\n");
   EXPECT_EQ(slurp("TEMPSTOR/strfile"),
             "*VITAMIN C:  Smith, John does not indicate a vitamin C deficiency.\r\n\r\n"
             "a, b, \"c\"\r\n");
-  EXPECT_EQ(readReport(*run, "C:", kCountFileAssess1).reportLines, report.reportLines);
+  EXPECT_EQ(readReport(*run, "C:", kInterimCountFile).reportLines, report.reportLines);
   EXPECT_EQ(readSupplementTable(*run, "C:"), table);
 }
 
 TEST_F(HandOffTest, AnEmptyReportLeavesAnEmptyStrfileAndZeroAmounts) {
-  writeHandOff(*run, "C:", kCountFileAssess1, Report{}, SupplementTable{});
+  writeHandOff(*run, "C:", kInterimCountFile, Report{}, SupplementTable{});
   EXPECT_EQ(slurp("TEMPSTOR/count)"), " 0 \r\n");
   EXPECT_EQ(slurp("TEMPSTOR/strfile"), "");
   std::string zeros;
   for (int i = 0; i < 25; ++i) zeros += " 0 \r\n";
   EXPECT_EQ(slurp("TEMPSTOR/nutrient"), zeros);
-  EXPECT_EQ(readReport(*run, "C:", kCountFileAssess1).reportLineCount(), 0);
+  EXPECT_EQ(readReport(*run, "C:", kInterimCountFile).reportLineCount(), 0);
 }
 
 TEST_F(HandOffTest, ACountBeyondTheStoredLinesEndsTheRunNamingStrfile) {
   put("TEMPSTOR/count", {" 4 "});
   put("TEMPSTOR/strfile", {"one", "two"});
   try {
-    readReport(*run, "C:", kCountFileAssess2);
+    readReport(*run, "C:", kFinalCountFile);
     FAIL() << "no error";
   } catch (const FatalError& e) {
     EXPECT_EQ(e.number, kErrPastEnd);
     EXPECT_EQ(e.file, "C:tempstor\\strfile");
   }
   put("TEMPSTOR/count", {"-2"});
-  EXPECT_EQ(readReportLineCount(*run, "C:", kCountFileAssess2), 0);
+  EXPECT_EQ(readReport(*run, "C:", kFinalCountFile).reportLineCount(), 0);
+  put("TEMPSTOR/count", {});
+  try {
+    readReport(*run, "C:", kFinalCountFile);
+    FAIL() << "no error";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.file, "C:tempstor\\count");
+  }
+}
+
+TEST_F(HandOffTest, ShortNutrientFileEndsTheRunNamingIt) {
+  put("TEMPSTOR/nutrient", std::vector<std::string>(24, " 1 "));
+  try {
+    readSupplementTable(*run, "C:");
+    FAIL() << "no error";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.number, kErrPastEnd);
+    EXPECT_EQ(e.file, "C:tempstor\\nutrient");
+  }
 }
 
 }  // namespace

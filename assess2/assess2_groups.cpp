@@ -409,4 +409,14 @@ std::vector<std::string> thiamineGroup(const Person& person, int bComplexScore,
   return {slot[1] + slot[2], slot[3], slot[4], slot[5], slot[6]};
 }
 
+void analyse(const Answers& answers, analysis::Report& report, SupplementTable& table) {
+  const Person person = analysis::personOf(answers);
+  report.append(iodineGroup(person));
+  report.append(traceMineralGroup(person, table));
+  const int score = bComplexScore(answers);
+  report.append(bComplexGroup(person, score, table));
+  report.append(riboflavinGroup(person, table));
+  report.append(thiamineGroup(person, score, table));
+}
+
 }  // namespace vt::assess2

@@ -18,14 +18,19 @@ std::string scratchPath(const std::string& prefix, const std::string& name,
 std::string answerPath(const std::string& prefix, const std::string& stem,
                        const std::string& suffix, const std::string& dir = "VANTDATA");
 
+// The scratch files in which the second analysis program leaves the menopause and estrogen
+// answers for the report program.
+inline constexpr const char* kMenopauseFile = "menopaus";
+inline constexpr const char* kEstrogenFile = "estrogen";
+
 // The personal facts of a test, in the order of the FQ record of a food-only test (seven lines)
 // and of the personal scratch files xname, sex, pregnant, nursing, age, menopaus and estrogen.
 struct PersonalFacts {
   std::string name, sex, pregnant, nursing, age, menopause, estrogen;
   static constexpr size_t kLines = 7;
   // The TEMPSTOR files of the facts, in the same order.
-  static constexpr const char* kScratchFiles[kLines] = {"xname", "sex",      "pregnant", "nursing",
-                                                        "age",   "menopaus", "estrogen"};
+  static constexpr const char* kScratchFiles[kLines] = {
+      "xname", "sex", "pregnant", "nursing", "age", kMenopauseFile, kEstrogenFile};
   std::vector<std::string> lines() const {
     return {name, sex, pregnant, nursing, age, menopause, estrogen};
   }
