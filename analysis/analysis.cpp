@@ -26,6 +26,14 @@ double Answers::value(int k) const {
   return leadingNumber(text(k));
 }
 
+std::vector<std::string> yesLabels(const Answers& answers,
+                                   std::span<const LabelledPosition> positions) {
+  std::vector<std::string> labels;
+  for (const LabelledPosition& p : positions)
+    if (answers.is(p.position, "Y")) labels.push_back(p.label);
+  return labels;
+}
+
 Pronouns Pronouns::forSex(const std::string& sex) {
   if (sex == "M") return {"He", "he", "His", "his", "Him"};
   return {"She", "she", "Her", "her", "Her"};

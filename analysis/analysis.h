@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,15 @@ class Answers {
  private:
   std::vector<std::string> texts_;
 };
+
+// The text that stands for a yes-or-no answer position in a list of findings.
+struct LabelledPosition {
+  int position;
+  std::string label;
+};
+// The labels of the positions answered exactly "Y", in the order given.
+std::vector<std::string> yesLabels(const Answers& answers,
+                                   std::span<const LabelledPosition> positions);
 
 // The pronoun forms, male only when the sex answer is exactly "M".
 struct Pronouns {
