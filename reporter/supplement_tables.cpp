@@ -192,7 +192,7 @@ Allowances reporterAllowances(const std::vector<std::string>& answers,
   in.nursing = item(answers, 135);
   in.estrogen = estrogen;
   in.menopause = menopause;
-  return computeAllowances(in, AllowanceVariant::kReporter);
+  return computeAllowances(in, kSupplementTableOptions);
 }
 
 std::vector<std::string> exactRows(const std::vector<std::string>& supplementItems,
