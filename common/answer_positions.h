@@ -135,7 +135,8 @@ inline constexpr int kSodiumIntake = 118;
 inline constexpr int kSeleniumIntake = 119;
 inline constexpr int kBiotinIntake = 120;
 inline constexpr int kFirstSupplementAmount = kThiamineIntake;
-inline constexpr int kSupplementAmounts = 30;
+inline constexpr int kLastSupplementAmount = kBiotinIntake;
+inline constexpr int kSupplementAmounts = kLastSupplementAmount - kFirstSupplementAmount + 1;
 
 // Third symptom program, after the supplement amounts.
 inline constexpr int kHandedness = 121;
