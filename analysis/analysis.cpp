@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "common/answer_positions.h"
 #include "common/number_form.h"
 
 namespace vt::analysis {
@@ -40,7 +41,7 @@ Pronouns Pronouns::forSex(const std::string& sex) {
 }
 
 Person personOf(const Answers& answers) {
-  return Person{answers, answers.text(1), Pronouns::forSex(answers.text(3))};
+  return Person{answers, answers.text(answer::kName), Pronouns::forSex(answers.text(answer::kSex))};
 }
 
 std::string& SentenceSlots::operator[](int k) {

@@ -2,6 +2,7 @@
 
 #include "analysis/handoff.h"
 #include "assess2/assess2_groups.h"
+#include "common/answer_positions.h"
 #include "common/data_store.h"
 #include "common/settings.h"
 
@@ -51,8 +52,8 @@ void runAssess2(Run& run) {
 
   analysis::showHandOffDiskPrompt(run, xdisk);
   analysis::writeHandOff(run, prefix, analysis::kFinalCountFile, handOff.report, handOff.table);
-  run.writeValue(handOffPath(prefix, kMenopauseFile), answers.text(26));
-  run.writeValue(handOffPath(prefix, kEstrogenFile), answers.text(134));
+  run.writeValue(handOffPath(prefix, kMenopauseFile), answers.text(answer::kMenopause));
+  run.writeValue(handOffPath(prefix, kEstrogenFile), answers.text(answer::kEstrogenTherapy));
 }
 
 }  // namespace vt::assess2
