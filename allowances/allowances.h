@@ -6,9 +6,15 @@
 
 namespace vt {
 
-// Which program supplies the inputs. They differ in two rules only: nutritab computes no
-// vitamin D allowance (it stays 0), and its vitamin A pregnancy rule also accepts a nursing "y".
-enum class AllowanceVariant { kReporter, kNutritab };
+// What the allowances of the two tables differ in.
+struct AllowanceOptions {
+  bool computesVitaminD = true;  // without it the vitamin D allowance stays 0
+  bool nursingLowerCaseYCountsForVitaminA = false;
+};
+// The supplement intake table has a vitamin D row; the nutrient intake table has none, and its
+// vitamin A pregnancy rule also takes a nursing "y".
+inline constexpr AllowanceOptions kSupplementTableOptions{};
+inline constexpr AllowanceOptions kNutrientTableOptions{false, true};
 
 struct AllowanceInputs {
   float age = 0;          // years; fractions allowed (the infant bands need them)
@@ -36,13 +42,13 @@ struct Allowances {
   float folacin = 0;     // micrograms
   float vitaminB12 = 0;  // micrograms
   float vitaminA = 0;    // units
-  float vitaminD = 0;    // units (reporter only)
+  float vitaminD = 0;    // units
   float vitaminE = 0;    // international units
 };
 
 // All allowances from the inputs. Each nutrient's rules apply in order; a later matching rule
 // replaces the value of an earlier one.
 Allowances computeAllowances(const AllowanceInputs& inputs,
-                             AllowanceVariant variant = AllowanceVariant::kReporter);
+                             const AllowanceOptions& options = kSupplementTableOptions);
 
 }  // namespace vt

@@ -1,7 +1,8 @@
 #include "analysis/analysis.h"
 
-#include <cmath>
+#include <cassert>
 
+#include "common/answer_positions.h"
 #include "common/number_form.h"
 
 namespace vt::analysis {
@@ -26,32 +27,31 @@ double Answers::value(int k) const {
   return leadingNumber(text(k));
 }
 
+std::vector<std::string> yesLabels(const Answers& answers,
+                                   std::span<const LabelledPosition> positions) {
+  std::vector<std::string> labels;
+  for (const LabelledPosition& p : positions)
+    if (answers.is(p.position, "Y")) labels.push_back(p.label);
+  return labels;
+}
+
 Pronouns Pronouns::forSex(const std::string& sex) {
   if (sex == "M") return {"He", "he", "His", "his", "Him"};
   return {"She", "she", "Her", "her", "Her"};
 }
 
 Person personOf(const Answers& answers) {
-  return Person{answers, answers.text(1), Pronouns::forSex(answers.text(3))};
+  return Person{answers, answers.text(answer::kName), Pronouns::forSex(answers.text(answer::kSex))};
 }
 
 std::string& SentenceSlots::operator[](int k) {
-  // Slot numbers are constants of the rule groups; one outside the capacity is a coding fault,
-  // so it is kept off the real slots rather than corrupting memory.
-  static std::string overflow;
-  if (!inRange(k)) {
-    overflow.clear();
-    return overflow;
-  }
+  assert(inRange(k));
   return slots_[static_cast<size_t>(k)];
 }
 
 const std::string& SentenceSlots::operator[](int k) const {
-  return inRange(k) ? slots_[static_cast<size_t>(k)] : kEmpty;
-}
-
-void SentenceSlots::clearGroupSlots() {
-  for (int k = 1; k <= 25; ++k) slots_[static_cast<size_t>(k)].clear();
+  assert(inRange(k));
+  return slots_[static_cast<size_t>(k)];
 }
 
 const std::array<Amount, kSupplementLines> kSupplementLayout = {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,15 @@ class Answers {
   std::vector<std::string> texts_;
 };
 
+// The text that stands for a yes-or-no answer position in a list of findings.
+struct LabelledPosition {
+  int position;
+  std::string label;
+};
+// The labels of the positions answered exactly "Y", in the order given.
+std::vector<std::string> yesLabels(const Answers& answers,
+                                   std::span<const LabelledPosition> positions);
+
 // The pronoun forms, male only when the sex answer is exactly "M".
 struct Pronouns {
   std::string Subject, subject, Possessive, possessive, Object;
@@ -45,15 +55,15 @@ struct Person {
 };
 Person personOf(const Answers& answers);
 
-// Numbered text slots 1 to 255 in which a rule group assembles its sentences.
+// Numbered text slots 1 to 255 in which a rule group assembles its sentences; each group starts
+// with empty slots of its own.
 class SentenceSlots {
  public:
   SentenceSlots() : slots_(kCapacity + 1) {}
-  // Slot k (1 to 255); reading a slot never assigned gives the empty text.
+  // Slot k; a slot never assigned holds the empty text. Slot numbers are constants of the rule
+  // groups, so one outside 1 to 255 is a programming error.
   std::string& operator[](int k);
   const std::string& operator[](int k) const;
-  // Empties slots 1 to 25, done before each rule group that follows another; 26 and up stay.
-  void clearGroupSlots();
 
  private:
   std::vector<std::string> slots_;

@@ -45,20 +45,23 @@ TEST(Pronouns, MaleOnlyForExactlyM) {
   EXPECT_EQ(person.pronouns.possessive, "his");
 }
 
-TEST(SentenceSlots, GroupClearKeepsTheVitaminESlots) {
+TEST(SentenceSlots, EverySlotStartsEmpty) {
   SentenceSlots s;
   s[1] = "a";
-  s[25] = "b";
-  s[26] = "c";
-  s[37] = "d";
-  s.clearGroupSlots();
-  EXPECT_EQ(s[1], "");
-  EXPECT_EQ(s[25], "");
-  EXPECT_EQ(s[26], "c");
-  EXPECT_EQ(s[37], "d");
+  s[255] += "b";
+  EXPECT_EQ(s[1], "a");
+  EXPECT_EQ(s[255], "b");
   const SentenceSlots& cs = s;
   EXPECT_EQ(cs[12], "");
 }
+
+#ifndef NDEBUG
+TEST(SentenceSlotsDeathTest, ASlotOutsideTheCapacityIsAProgrammingError) {
+  SentenceSlots s;
+  EXPECT_DEATH(s[256] = "lost", "");
+  EXPECT_DEATH(s[0] = "lost", "");
+}
+#endif
 
 TEST(SupplementTable, RaiseKeepsALargerAmountSetReplacesIt) {
   SupplementTable t;
@@ -95,12 +98,12 @@ TEST(SupplementTable, TwentyFiveLinesInTheLayoutOrder) {
   t.set(Amount::kVitaminD, 22);
   t.set(Amount::kVitaminA, 20000);
   t.set(Amount::kZinc, 24);
-  EXPECT_EQ(t.lines(),
-            (std::vector<std::string>{" 300 ", " 2 ",     " 3 ",  " 1500 ", " 5 ",  " 6 ",  " 7 ",
-                                      " 8 ",   " 9 ",     " 10 ", " 11 ",   " 0 ",  " 13 ", " 14 ",
-                                      " 0 ",   " 16 ",    " 17 ", " 18 ",   " 19 ", " 2 ",  " 21 ",
-                                      " 22 ",  " 20000 ", " 24 ", " 300 "}));
-  EXPECT_EQ(SupplementTable::fromLines(t.lines()), t);
+  const std::vector<std::string> lines = {
+      " 300 ", " 2 ",  " 3 ",  " 1500 ", " 5 ",     " 6 ",  " 7 ",  " 8 ",  " 9 ",
+      " 10 ",  " 11 ", " 0 ",  " 13 ",   " 14 ",    " 0 ",  " 16 ", " 17 ", " 18 ",
+      " 19 ",  " 2 ",  " 21 ", " 22 ",   " 20000 ", " 24 ", " 300 "};
+  EXPECT_EQ(t.lines(), lines);
+  EXPECT_EQ(SupplementTable::fromLines(lines), t);
 }
 
 TEST(SupplementTable, ReadingTakesTheLaterLineOfARepeatedAmount) {

@@ -3,37 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/answer_files.h"
 #include "common/data_store.h"
 #include "common/number_form.h"
 
 namespace vt::analysis {
 
+void showHandOffDiskPrompt(Run& run, const Xdisk& xdisk) {
+  showDiskPrompt(run, xdisk, programDiskPrompt(xdisk.oneDrive() ? 8 : 5));
+}
+
 std::string handOffPath(const std::string& programPrefix, const std::string& name) {
   return scratchPath(programPrefix, name, "tempstor");
 }
 
-bool fillAnswers(Answers& answers, int first, int count, const std::vector<std::string>& lines) {
-  if (static_cast<int>(lines.size()) < count) return false;
-  for (int i = 0; i < count; ++i)
-    answers.setText(first + i, valueOf(lines[static_cast<size_t>(i)]));
-  return true;
-}
-
-Answers loadAnswers(Run& run, const std::string& dataPrefix, const std::string& stem) {
-  struct Part {
-    const char* suffix;
-    int first, count;
-  };
-  static constexpr Part kParts[] = {{"A1", 1, 50}, {"A2", 51, 50}, {"A3", 101, 35}};
+Answers loadAnswers(Run& run, const std::string& dataPrefix, const std::string& stem,
+                    const std::string& dir) {
+  const std::vector<std::string> texts = readAnswers(run, dataPrefix, stem, dir);
   Answers answers;
-  for (const Part& part : kParts) {
-    std::string name = answerPath(dataPrefix, stem, part.suffix);
-    if (!fillAnswers(answers, part.first, part.count, run.readLines(name)))
-      throw FatalError{kErrPastEnd, name};
-  }
-  // The closing record is not used; it only has to be there, whole.
-  std::string closing = answerPath(dataPrefix, stem, "D3");
-  if (run.readLines(closing).size() < 5) throw FatalError{kErrPastEnd, closing};
+  for (int k = 1; k <= kAnswerPositions; ++k) answers.setText(k, texts[static_cast<size_t>(k)]);
   return answers;
 }
 
@@ -45,33 +33,21 @@ void writeHandOff(Run& run, const std::string& programPrefix, const std::string&
   run.writeLines(handOffPath(programPrefix, kNutrientFile), table.lines());
 }
 
-int readReportLineCount(Run& run, const std::string& programPrefix, const std::string& countName) {
-  double n = leadingNumber(run.readValue(handOffPath(programPrefix, countName)));
-  if (!(n > 0)) return 0;
+Report readReport(Run& run, const std::string& programPrefix, const std::string& countName) {
+  const double n =
+      leadingNumber(readLinesAtLeast(run, handOffPath(programPrefix, countName), 1).front());
   // Kept within int; a count beyond strfile's lines is caught when the lines are read.
-  return static_cast<int>(std::min(std::floor(n), 1e9));
-}
-
-Report readReportLines(Run& run, const std::string& programPrefix, int count) {
+  const int count = n > 0 ? static_cast<int>(std::min(std::floor(n), 1e9)) : 0;
+  const std::vector<std::string> lines =
+      readLinesAtLeast(run, handOffPath(programPrefix, kReportFile), count);
   Report report;
-  if (count <= 0) {
-    // strfile is still opened, as every reader of the report does.
-    run.readLines(handOffPath(programPrefix, kReportFile));
-    return report;
-  }
-  std::string name = handOffPath(programPrefix, kReportFile);
-  std::vector<std::string> lines = run.readLines(name);
-  if (static_cast<int>(lines.size()) < count) throw FatalError{kErrPastEnd, name};
   report.reportLines.assign(lines.begin(), lines.begin() + count);
   return report;
 }
 
-Report readReport(Run& run, const std::string& programPrefix, const std::string& countName) {
-  return readReportLines(run, programPrefix, readReportLineCount(run, programPrefix, countName));
-}
-
 SupplementTable readSupplementTable(Run& run, const std::string& programPrefix) {
-  return SupplementTable::fromLines(run.readLines(handOffPath(programPrefix, kNutrientFile)));
+  return SupplementTable::fromLines(
+      readLinesAtLeast(run, handOffPath(programPrefix, kNutrientFile), kSupplementLines));
 }
 
 }  // namespace vt::analysis

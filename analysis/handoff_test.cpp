@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/answer_files.h"
+
 namespace fs = std::filesystem;
 
 namespace vt::analysis {
@@ -37,36 +39,39 @@ struct HandOffTest : ::testing::Test {
     std::ifstream in(root / rel, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  void putAnswerFiles(int a2Lines) {
-    std::vector<std::string> a1(50, "1"), a2(static_cast<size_t>(a2Lines), "2"), a3(35, "3");
-    a1[0] = "Smith, John";
-    a1[2] = "M";
-    a1[6] = "  4";
-    a2[0] = "\"quoted\", kept";
-    put("VANTDATA/12345678.9A1", a1);
-    put("VANTDATA/12345678.9A2", a2);
-    put("VANTDATA/12345678.9A3", a3);
-    put("VANTDATA/12345678.9D3", {" 12.5 ", "", "", "", "03-25-1992"});
+  // A test's answer files, written by the symptom programs' writers.
+  void putAnswerFiles() {
+    AnswerLists lists;
+    lists.answers[1] = "Smith, John";
+    lists.answers[2] = "123456789";
+    lists.answers[3] = "M";
+    lists.answers[7] = "  4";
+    lists.answers[51] = "\"quoted\", kept";
+    lists.answers[135] = "3";
+    for (const AnswerBlock& block : kAnswerBlocks)
+      writeAnswerFiles(*run, "B:", "12345678.9", block.digit, lists, block.first, block.last,
+                       ClosingRecord{});
   }
   fs::path root;
   std::unique_ptr<vt::Run> run;
 };
 
 TEST_F(HandOffTest, AnswersAreWholeLinesWithLeadingBlanksRemoved) {
-  putAnswerFiles(50);
+  putAnswerFiles();
   Answers a = loadAnswers(*run, "B:", "12345678.9");
   EXPECT_EQ(a.text(1), "Smith, John");
-  EXPECT_EQ(a.text(2), "1");  // no shift after the comma
+  EXPECT_EQ(a.text(2), "123456789");  // no shift after the comma
   EXPECT_EQ(a.text(3), "M");
   EXPECT_EQ(a.text(7), "4");
+  EXPECT_EQ(a.value(7), 4);
   EXPECT_EQ(a.text(51), "\"quoted\", kept");
-  EXPECT_EQ(a.text(100), "2");
   EXPECT_EQ(a.text(135), "3");
   EXPECT_EQ(a.text(136), "");
 }
 
 TEST_F(HandOffTest, AShortAnswerFileEndsTheRunNamingIt) {
-  putAnswerFiles(49);
+  putAnswerFiles();
+  put("VANTDATA/12345678.9A2", std::vector<std::string>(49, "2"));
   try {
     loadAnswers(*run, "B:", "12345678.9");
     FAIL() << "no error";
@@ -74,7 +79,7 @@ TEST_F(HandOffTest, AShortAnswerFileEndsTheRunNamingIt) {
     EXPECT_EQ(e.number, kErrPastEnd);
     EXPECT_EQ(e.file, "B:VANTDATA\\12345678.9A2");
   }
-  putAnswerFiles(50);
+  putAnswerFiles();
   put("VANTDATA/12345678.9D3", {" 12.5 ", "", ""});
   try {
     loadAnswers(*run, "B:", "12345678.9");
@@ -92,37 +97,60 @@ TEST_F(HandOffTest, HandOffFilesRoundTripWithCommasKept) {
   SupplementTable table;
   table.set(Amount::kVitaminC, 20000);
   table.set(Amount::kThiamine, 300);
-  writeHandOff(*run, "C:", kCountFileAssess1, report, table);
+  writeHandOff(*run, "C:", kInterimCountFile, report, table);
   EXPECT_EQ(slurp("TEMPSTOR/count)"), " 3 \r\n");
   EXPECT_EQ(slurp("TEMPSTOR/strfile"),
             "*VITAMIN C:  Smith, John does not indicate a vitamin C deficiency.\r\n\r\n"
             "a, b, \"c\"\r\n");
-  EXPECT_EQ(readReport(*run, "C:", kCountFileAssess1).reportLines, report.reportLines);
+  std::string nutrient = " 300 \r\n";  // thiamine, line 1
+  for (int line = 2; line <= 15; ++line) nutrient += " 0 \r\n";
+  nutrient += " 20000 \r\n";  // vitamin C, line 16
+  for (int line = 17; line <= 24; ++line) nutrient += " 0 \r\n";
+  EXPECT_EQ(slurp("TEMPSTOR/nutrient"), nutrient + " 300 \r\n");  // thiamine again
+  EXPECT_EQ(readReport(*run, "C:", kInterimCountFile).reportLines, report.reportLines);
   EXPECT_EQ(readSupplementTable(*run, "C:"), table);
 }
 
 TEST_F(HandOffTest, AnEmptyReportLeavesAnEmptyStrfileAndZeroAmounts) {
-  writeHandOff(*run, "C:", kCountFileAssess1, Report{}, SupplementTable{});
+  writeHandOff(*run, "C:", kInterimCountFile, Report{}, SupplementTable{});
   EXPECT_EQ(slurp("TEMPSTOR/count)"), " 0 \r\n");
   EXPECT_EQ(slurp("TEMPSTOR/strfile"), "");
   std::string zeros;
   for (int i = 0; i < 25; ++i) zeros += " 0 \r\n";
   EXPECT_EQ(slurp("TEMPSTOR/nutrient"), zeros);
-  EXPECT_EQ(readReport(*run, "C:", kCountFileAssess1).reportLineCount(), 0);
+  EXPECT_EQ(readReport(*run, "C:", kInterimCountFile).reportLineCount(), 0);
 }
 
 TEST_F(HandOffTest, ACountBeyondTheStoredLinesEndsTheRunNamingStrfile) {
   put("TEMPSTOR/count", {" 4 "});
   put("TEMPSTOR/strfile", {"one", "two"});
   try {
-    readReport(*run, "C:", kCountFileAssess2);
+    readReport(*run, "C:", kFinalCountFile);
     FAIL() << "no error";
   } catch (const FatalError& e) {
     EXPECT_EQ(e.number, kErrPastEnd);
     EXPECT_EQ(e.file, "C:tempstor\\strfile");
   }
   put("TEMPSTOR/count", {"-2"});
-  EXPECT_EQ(readReportLineCount(*run, "C:", kCountFileAssess2), 0);
+  EXPECT_EQ(readReport(*run, "C:", kFinalCountFile).reportLineCount(), 0);
+  put("TEMPSTOR/count", {});
+  try {
+    readReport(*run, "C:", kFinalCountFile);
+    FAIL() << "no error";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.file, "C:tempstor\\count");
+  }
+}
+
+TEST_F(HandOffTest, ShortNutrientFileEndsTheRunNamingIt) {
+  put("TEMPSTOR/nutrient", std::vector<std::string>(24, " 1 "));
+  try {
+    readSupplementTable(*run, "C:");
+    FAIL() << "no error";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.number, kErrPastEnd);
+    EXPECT_EQ(e.file, "C:tempstor\\nutrient");
+  }
 }
 
 }  // namespace

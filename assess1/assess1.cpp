@@ -18,8 +18,7 @@ void runAssess1(Run& run) {
   analysis::SupplementTable table;
   // A number that cannot name a file is as unusable as one of the wrong length.
   if (!idNumberUsable(idNumber)) {
-    run.printLine(
-        "The social security number retrieved from disk is incorrect.  Data analysis is aborted.");
+    run.printLine(analysis::kIdNumberIncorrect);
   } else {
     run.printLine();
     run.printLine();
@@ -38,9 +37,8 @@ void runAssess1(Run& run) {
     report = analyse(answers, table);
   }
 
-  // The program-disk prompt stands lower on a one-drive installation than on a two-drive one.
-  showDiskPrompt(run, xdisk, programDiskPrompt(xdisk.oneDrive() ? 8 : 5));
-  analysis::writeHandOff(run, xdisk.programPrefix(), analysis::kCountFileAssess1, report, table);
+  analysis::showHandOffDiskPrompt(run, xdisk);
+  analysis::writeHandOff(run, xdisk.programPrefix(), analysis::kInterimCountFile, report, table);
 }
 
 }  // namespace vt::assess1

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/answer_positions.h"
+
 namespace vt::assess2 {
 
 namespace {
@@ -16,76 +18,96 @@ const std::string kChromiumEnd = " indicate a possible chromium deficiency.";
 std::vector<std::string> iodineGroup(const Person& person) {
   const Answers& a = person.answers;
   const Pronouns& p = person.pronouns;
+  // The sentence slots of the group.
+  enum : int { kVerdict = 1, kChills };
   Slots slot;
-  if (a.is(52, "N")) slot[1] = "*IODINE:  " + person.name + " indicates no iodine insufficiency.";
-  if (a.is(52, "Y")) {
-    slot[1] = "*IODINE:  " + person.name +
-              " indicates a possible iodine insufficiency which should be explored.";
-    slot[2] = p.Subject + " is frequently chilled";
-    if (a.is(53, "N")) slot[2] += ", but not at any particular time.";
-    if (a.is(53, "Y")) {
+  if (a.is(answer::kChills, "N"))
+    slot[kVerdict] = "*IODINE:  " + person.name + " indicates no iodine insufficiency.";
+  if (a.is(answer::kChills, "Y")) {
+    slot[kVerdict] = "*IODINE:  " + person.name +
+                     " indicates a possible iodine insufficiency which should be explored.";
+    slot[kChills] = p.Subject + " is frequently chilled";
+    if (a.is(answer::kChillsAtOneTime, "N")) slot[kChills] += ", but not at any particular time.";
+    if (a.is(answer::kChillsAtOneTime, "Y")) {
       static const std::array<const char*, 5> kTimes = {"in the morning", "in the afternoon",
                                                         "in the early evening", "around bedtime",
                                                         "during the late night"};
       for (size_t i = 0; i < kTimes.size(); ++i)
-        if (a.is(54, std::to_string(i + 1)))
-          slot[2] += std::string(".  These chills generally occur ") + kTimes[i] + ".";
+        if (a.is(answer::kChillsTime, std::to_string(i + 1)))
+          slot[kChills] += std::string(".  These chills generally occur ") + kTimes[i] + ".";
     }
-    slot[2] +=
+    slot[kChills] +=
         "  However, low blood sugar, or an undersupply of protein or vitamin B1 or any factor "
         "which lowers energy production could be the problem.";
   }
-  return {slot[1], slot[2]};
+  return {slot[kVerdict], slot[kChills]};
 }
 
 std::vector<std::string> traceMineralGroup(const Person& person, SupplementTable& table) {
   const Answers& a = person.answers;
   const Pronouns& p = person.pronouns;
   const std::string& name = person.name;
+  // The sentence slots of the group.
+  enum : int {
+    kHeading = 1,
+    kRegion,
+    kChromium,
+    kFluoride,
+    kWater,
+    kTraceMinerals,
+    kChromiumDose,
+    kManganese,
+    kManganeseDose,
+    kSymptoms,
+    kFertility
+  };
   Slots slot;
-  slot[1] = "*ZINC, MANGANESE & CHROMIUM:  ";
-  if (a.is(57, "1"))
-    slot[2] = name +
-              " lives in the Eastern USA, an area where the soil is very deficient in zinc, "
-              "cobalt, manganese, magnesium and chromium.";
+  slot[kHeading] = "*ZINC, MANGANESE & CHROMIUM:  ";
+  if (a.is(answer::kRegion, "1"))
+    slot[kRegion] = name +
+                    " lives in the Eastern USA, an area where the soil is very deficient in zinc, "
+                    "cobalt, manganese, magnesium and chromium.";
 
   // Chromium sentence: later matching rows replace earlier ones.
-  const double d56 = a.value(56);
-  const bool allergies = a.is(47, "Y"), noAllergies = a.is(47, "N");
-  const bool hypo = a.is(50, "Y"), noHypo = a.is(50, "N");
+  const double d56 = a.value(answer::kDiabetes);
+  const bool allergies = a.is(answer::kAllergies, "Y"), noAllergies = a.is(answer::kAllergies, "N");
+  const bool hypo = a.is(answer::kHypoglycemia, "Y"), noHypo = a.is(answer::kHypoglycemia, "N");
   const std::string having = name + " reports having";
   if (d56 == 1 && allergies && hypo)
-    slot[3] = having + " hypoglycemia and allergies, both of which" + kChromiumEnd;
+    slot[kChromium] = having + " hypoglycemia and allergies, both of which" + kChromiumEnd;
   if (d56 == 2 && allergies && hypo)
-    slot[3] =
+    slot[kChromium] =
         having + " hypoglycemia, a diabetic tendency and allergies, all of which" + kChromiumEnd;
   if (d56 == 2 && allergies && noHypo)
-    slot[3] = having + " a diabetic tendency and allergies, both of which" + kChromiumEnd;
+    slot[kChromium] = having + " a diabetic tendency and allergies, both of which" + kChromiumEnd;
   if (d56 == 2 && noAllergies && hypo)
-    slot[3] = having + " hypoglycemia and a diabetic tendency, both of which" + kChromiumEnd;
+    slot[kChromium] =
+        having + " hypoglycemia and a diabetic tendency, both of which" + kChromiumEnd;
   if (d56 == 2 && noAllergies && noHypo)
-    slot[3] = having + "  a diabetic tendency, which indicates a possible chromium deficiency.";
+    slot[kChromium] =
+        having + "  a diabetic tendency, which indicates a possible chromium deficiency.";
   if (d56 > 2 && allergies && hypo)
-    slot[3] = having + " hypoglycemia, diabetes and allergies, all of which" + kChromiumEnd;
+    slot[kChromium] = having + " hypoglycemia, diabetes and allergies, all of which" + kChromiumEnd;
   if (d56 > 2 && allergies && noHypo)
-    slot[3] = having + " diabetes and allergies, both of which" + kChromiumEnd;
+    slot[kChromium] = having + " diabetes and allergies, both of which" + kChromiumEnd;
   if (d56 > 2 && noAllergies && hypo)
-    slot[3] = having + " hypoglycemia and diabetes, both of which" + kChromiumEnd;
+    slot[kChromium] = having + " hypoglycemia and diabetes, both of which" + kChromiumEnd;
   if (d56 > 2 && noAllergies && noHypo)
-    slot[3] = having + " diabetes, which indicates a possible chromium deficiency.";
-  if (a.is(56, "1") && noAllergies && hypo)
-    slot[3] = having + " hypoglycemia which indicates a possible chromium deficiency.";
-  if (a.is(56, "1") && allergies && noHypo)
-    slot[3] = having + " allergies which indicates a possible chromium deficiency.";
+    slot[kChromium] = having + " diabetes, which indicates a possible chromium deficiency.";
+  if (a.is(answer::kDiabetes, "1") && noAllergies && hypo)
+    slot[kChromium] = having + " hypoglycemia which indicates a possible chromium deficiency.";
+  if (a.is(answer::kDiabetes, "1") && allergies && noHypo)
+    slot[kChromium] = having + " allergies which indicates a possible chromium deficiency.";
 
-  if (a.is(55, "Y") && (hypo || allergies)) {
-    slot[4] = p.Subject +
-              " drinks fluorinated water regularly.  Fluorinated water interferes with many "
-              "enzyme reactions and generally decreases the absorption of trace minerals.";
-    slot[5] = "Suggest use of nonfluorinated or distilled water for drinking.";
+  if (a.is(answer::kFluorinatedWater, "Y") && (hypo || allergies)) {
+    slot[kFluoride] =
+        p.Subject +
+        " drinks fluorinated water regularly.  Fluorinated water interferes with many "
+        "enzyme reactions and generally decreases the absorption of trace minerals.";
+    slot[kWater] = "Suggest use of nonfluorinated or distilled water for drinking.";
   }
-  if (a.is(57, "1") || allergies || hypo) {
-    slot[6] =
+  if (a.is(answer::kRegion, "1") || allergies || hypo) {
+    slot[kTraceMinerals] =
         "Since a possible deficiency of these trace minerals is indicated, suggest that they all "
         "be included in a multiple mineral supplement.";
     table.set(Amount::kZinc, 20);
@@ -95,7 +117,7 @@ std::vector<std::string> traceMineralGroup(const Person& person, SupplementTable
 
   // Chromium and yeast: every rule sets chromium to 250 micrograms.
   auto chromium = [&](const std::string& sentence, float yeast) {
-    slot[7] = sentence;
+    slot[kChromiumDose] = sentence;
     table.set(Amount::kChromium, 250);
     table.set(Amount::kYeast, yeast);
   };
@@ -122,79 +144,89 @@ std::vector<std::string> traceMineralGroup(const Person& person, SupplementTable
                  "Obtain from two heaping tablespoons of brewer's yeast daily.",
              2);
 
-  // Manganese: symptoms while growing up (125 to 129), sterility and impotence.
-  static const std::array<const char*, 5> kGrowingUp = {" hyperactivity", " retarded growth",
-                                                        " abnormal bone structure",
-                                                        " joint deformation", " poor equilibrium"};
-  std::vector<std::string> symptoms;
-  for (int k = 125; k <= 129; ++k)
-    if (a.is(k, "Y")) symptoms.push_back(kGrowingUp[static_cast<size_t>(k - 125)]);
+  // Manganese: symptoms while growing up, sterility and impotence.
+  const std::vector<std::string> symptoms =
+      analysis::yesLabels(a, {{{answer::kHyperactiveGrowingUp, " hyperactivity"},
+                               {answer::kRetardedGrowth, " retarded growth"},
+                               {answer::kAbnormalBoneStructure, " abnormal bone structure"},
+                               {answer::kJointDeformation, " joint deformation"},
+                               {answer::kPoorEquilibrium, " poor equilibrium"}}});
   const size_t g = symptoms.size();
-  const bool neither = !a.is(130, "Y") && !a.is(131, "Y");
+  const bool neither = !a.is(answer::kSterile, "Y") && !a.is(answer::kImpotent, "Y");
   if (g == 1 || g == 2) {
-    slot[8] =
+    slot[kManganese] =
         p.Subject + " reports having had some symptoms of manganese deficiency while growing up.";
     table.set(Amount::kManganese, 50);
   }
   if ((g == 1 || g == 2) && neither) {
-    slot[9] = "Fifty milligrams of manganese per day might be appropriate.";
+    slot[kManganeseDose] = "Fifty milligrams of manganese per day might be appropriate.";
     table.set(Amount::kManganese, 50);
   }
   if (g > 2) {
-    slot[8] =
+    slot[kManganese] =
         p.Subject + " reports having had severe symptoms of manganese deficiency while growing up.";
     table.set(Amount::kManganese, 100);
   }
   if (g > 2 && neither) {
-    slot[9] = "Fifty milligrams of manganese twice daily might be appropriate.";
+    slot[kManganeseDose] = "Fifty milligrams of manganese twice daily might be appropriate.";
     table.set(Amount::kManganese, 100);
   }
-  if (a.is(3, "F") && a.is(130, "Y")) {
-    slot[11] = p.Subject + " says that " + p.subject +
-               " is sterile.  Fifty milligrams of manganese with each meal may help.";
+  if (a.is(answer::kSex, "F") && a.is(answer::kSterile, "Y")) {
+    slot[kFertility] = p.Subject + " says that " + p.subject +
+                       " is sterile.  Fifty milligrams of manganese with each meal may help.";
     table.set(Amount::kManganese, 150);
   }
-  if (a.is(3, "M") && a.is(131, "Y")) {
-    slot[11] = p.Subject + " says that " + p.subject +
-               " is impotent.  Fifty milligrams of manganese with each meal may help.";
+  if (a.is(answer::kSex, "M") && a.is(answer::kImpotent, "Y")) {
+    slot[kFertility] = p.Subject + " says that " + p.subject +
+                       " is impotent.  Fifty milligrams of manganese with each meal may help.";
     table.set(Amount::kManganese, 150);
   }
 
   if (g > 0) {
-    slot[10] =
+    slot[kSymptoms] =
         g == 1 ? p.Possessive + " specific symptom was" : p.Possessive + " specific symptoms were";
     for (size_t i = 0; i < g; ++i) {
-      if (i > 0 && i + 1 < g) slot[10] += ",";
-      if (i > 0 && i + 1 == g) slot[10] += " and";
-      slot[10] += symptoms[i];
+      if (i > 0 && i + 1 < g) slot[kSymptoms] += ",";
+      if (i > 0 && i + 1 == g) slot[kSymptoms] += " and";
+      slot[kSymptoms] += symptoms[i];
     }
-    slot[10] += ".";
+    slot[kSymptoms] += ".";
   }
 
   bool findings = false;
-  for (int k = 2; k <= 11; ++k) findings = findings || !slot[k].empty();
-  if (a.is(57, "3") && !findings)
-    slot[2] = name + " shows no sign of a zinc, manganese or chromium deficiency.";
+  for (int k = kRegion; k <= kFertility; ++k) findings = findings || !slot[k].empty();
+  if (a.is(answer::kRegion, "3") && !findings)
+    slot[kRegion] = name + " shows no sign of a zinc, manganese or chromium deficiency.";
 
-  return {slot[1] + slot[2], slot[3], slot[4], slot[5],  slot[6],
-          slot[7],           slot[8], slot[9], slot[10], slot[11]};
+  return {slot[kHeading] + slot[kRegion],
+          slot[kChromium],
+          slot[kFluoride],
+          slot[kWater],
+          slot[kTraceMinerals],
+          slot[kChromiumDose],
+          slot[kManganese],
+          slot[kManganeseDose],
+          slot[kSymptoms],
+          slot[kFertility]};
 }
 
 int bComplexScore(const Answers& a) {
   int p = 0;
-  if (a.is(59, "Y")) p += 1;
-  if (a.is(60, "Y")) p += 1;
-  if (a.is(61, "4")) p += 1;
-  if (a.is(61, "5")) p += 2;
-  if (a.is(62, "4")) p += 1;
-  if (a.is(62, "5")) p += 2;
+  if (a.is(answer::kBadBreath, "Y")) p += 1;
+  if (a.is(answer::kCoatedTongue, "Y")) p += 1;
+  if (a.is(answer::kEmotionalStability, "4")) p += 1;
+  if (a.is(answer::kEmotionalStability, "5")) p += 2;
+  if (a.is(answer::kMoodyShare, "4")) p += 1;
+  if (a.is(answer::kMoodyShare, "5")) p += 2;
   return p;
 }
 
 std::vector<std::string> bComplexGroup(const Person& person, int score, SupplementTable& table) {
   const Answers& a = person.answers;
+  // The sentence slots of the group.
+  enum : int { kHeading = 1, kVerdict, kDose };
   Slots slot;
-  slot[1] = "*B COMPLEX DEFICIENCY DERIVED PSYCHOLOGICAL SYMPTOMS:  " + person.name;
+  slot[kHeading] = "*B COMPLEX DEFICIENCY DERIVED PSYCHOLOGICAL SYMPTOMS:  " + person.name;
 
   // Every dose sentence goes on the same way after its opening.
   const std::string doseEnd =
@@ -202,7 +234,7 @@ std::vector<std::string> bComplexGroup(const Person& person, int score, Suppleme
       "Nicotinic "
       "acid causes flushing of the skin; niacinamide does not.";
   auto dose = [&](const std::string& opening, float thiamineAndNiacin) {
-    slot[3] = opening + doseEnd;
+    slot[kDose] = opening + doseEnd;
     table.raise(Amount::kThiamine, thiamineAndNiacin);
     table.raise(Amount::kNiacin, thiamineAndNiacin);
     table.raise(Amount::kVitaminC, 3000);
@@ -210,11 +242,12 @@ std::vector<std::string> bComplexGroup(const Person& person, int score, Suppleme
   };
 
   const bool low = score < 3, middle = score == 3 || score == 4, high = score > 4;
-  if (a.is(58, "N")) {
+  if (a.is(answer::kSchizophrenia, "N")) {
     if (low)
-      slot[2] = " has not indicated any physiological tendency toward schizophrenia or depression.";
+      slot[kVerdict] =
+          " has not indicated any physiological tendency toward schizophrenia or depression.";
     if (middle) {
-      slot[2] =
+      slot[kVerdict] =
           " reports no history of schizophrenia, but has symptoms associated with a thiamine and "
           "niacin deficiency which frequently accompanies depression or schizophrenia.";
       dose(
@@ -223,7 +256,7 @@ std::vector<std::string> bComplexGroup(const Person& person, int score, Suppleme
           300);
     }
     if (high) {
-      slot[2] =
+      slot[kVerdict] =
           " reports no history of schizophrenia, but has symptoms associated with a severe "
           "thiamine and niacin deficiency which is also associated with depression and "
           "schizophrenia.";
@@ -231,9 +264,9 @@ std::vector<std::string> bComplexGroup(const Person& person, int score, Suppleme
            600);
     }
   }
-  if (a.is(58, "Y")) {
+  if (a.is(answer::kSchizophrenia, "Y")) {
     if (low) {
-      slot[2] =
+      slot[kVerdict] =
           " reports a history of schizophrenia, but shows few physiological symptoms.  Suggest "
           "checking present treatment.";
       dose(
@@ -242,7 +275,7 @@ std::vector<std::string> bComplexGroup(const Person& person, int score, Suppleme
           900);
     }
     if (middle) {
-      slot[2] =
+      slot[kVerdict] =
           " reports a history of schizophrenia and physiological symptoms associated with a "
           "thiamine and niacin deficiency which is correlated with schizophrenia.";
       dose(
@@ -251,7 +284,7 @@ std::vector<std::string> bComplexGroup(const Person& person, int score, Suppleme
           1500);
     }
     if (high) {
-      slot[2] =
+      slot[kVerdict] =
           " reports a history of severe schizophrenia and physiological symptoms associated with "
           "a thiamine and niacin deficiency which is correlated with schizophrenia.";
       dose(
@@ -260,7 +293,7 @@ std::vector<std::string> bComplexGroup(const Person& person, int score, Suppleme
           3000);
     }
   }
-  return {slot[1] + slot[2], slot[3]};
+  return {slot[kHeading] + slot[kVerdict], slot[kDose]};
 }
 
 namespace {
@@ -280,49 +313,51 @@ void listLabels(Slots& slot, int first, const std::vector<std::string>& labels, 
 std::vector<std::string> riboflavinGroup(const Person& person, SupplementTable& table) {
   const Answers& a = person.answers;
   const Pronouns& p = person.pronouns;
-  static const std::array<const char*, 7> kSigns = {
-      " lines or wrinkles in the lower lip",     " lips which split and crack frequently",
-      " a comparatively small upper lip",        " eyes which are overly sensitive to light",
-      " eyes which become bloodshot frequently", " an excessively oily nose, chin and forehead",
-      " cataracts, either past or present"};
-  std::vector<std::string> signs;
-  for (int k = 63; k <= 69; ++k)
-    if (a.is(k, "Y")) signs.push_back(kSigns[static_cast<size_t>(k - 63)]);
+  const std::vector<std::string> signs = analysis::yesLabels(
+      a, {{{answer::kLowerLipLines, " lines or wrinkles in the lower lip"},
+           {answer::kSplittingLips, " lips which split and crack frequently"},
+           {answer::kSmallUpperLip, " a comparatively small upper lip"},
+           {answer::kLightSensitiveEyes, " eyes which are overly sensitive to light"},
+           {answer::kBloodshotEyes, " eyes which become bloodshot frequently"},
+           {answer::kOilySkin, " an excessively oily nose, chin and forehead"},
+           {answer::kCataracts, " cataracts, either past or present"}}});
   const size_t r = signs.size();
 
+  // The sentence slots of the group.
+  enum : int { kHeading = 1, kVerdict, kSigns, kMoreSigns };
   Slots slot;
-  slot[1] = "*RIBOFLAVIN (B2):  " + person.name;
-  if (r == 0) slot[2] = " reports no symptoms of riboflavin deficiency.";
+  slot[kHeading] = "*RIBOFLAVIN (B2):  " + person.name;
+  if (r == 0) slot[kVerdict] = " reports no symptoms of riboflavin deficiency.";
   if (r == 1 || r == 2) {
-    slot[2] =
+    slot[kVerdict] =
         " reports mild indications of a riboflavin deficiency.  Suggest 10 mg riboflavin with "
         "each meal plus one 50 mg B complex daily.";
     table.raise(Amount::kRiboflavin, 30);
     table.raise(Amount::kBComplex, 50);
   }
   if (r >= 3 && r <= 5) {
-    slot[2] =
+    slot[kVerdict] =
         " reports moderate indications of a riboflavin deficiency.  Suggest 20 mg riboflavin "
         "with each meal plus one 50 mg B complex per day.";
     table.raise(Amount::kRiboflavin, 60);
     table.raise(Amount::kBComplex, 50);
   }
   if (r > 5) {
-    slot[2] =
+    slot[kVerdict] =
         " reports indications of a severe riboflavin deficiency.  Suggest 50 mg of riboflavin "
         "with each meal plus one 50 mg B complex daily.";
     table.raise(Amount::kRiboflavin, 150);
     table.raise(Amount::kBComplex, 50);
   }
 
-  if (r == 1) slot[3] = "The symptom of " + p.possessive + " riboflavin deficiency is";
-  if (r > 1) slot[3] = "The symptoms of " + p.possessive + " riboflavin deficiency are";
-  listLabels(slot, 3, signs, [](size_t remaining) -> std::string {
+  if (r == 1) slot[kSigns] = "The symptom of " + p.possessive + " riboflavin deficiency is";
+  if (r > 1) slot[kSigns] = "The symptoms of " + p.possessive + " riboflavin deficiency are";
+  listLabels(slot, kSigns, signs, [](size_t remaining) -> std::string {
     if (remaining == 0) return ".";
     if (remaining == 1) return ", and";
     return ",";
   });
-  return {slot[1] + slot[2], slot[3], slot[4]};
+  return {slot[kHeading] + slot[kVerdict], slot[kSigns], slot[kMoreSigns]};
 }
 
 std::vector<std::string> thiamineGroup(const Person& person, int bComplexScore,
@@ -330,83 +365,94 @@ std::vector<std::string> thiamineGroup(const Person& person, int bComplexScore,
   const Answers& a = person.answers;
   const Pronouns& p = person.pronouns;
   const int score = bComplexScore;
-  const double v70 = a.value(70);
+  const double v70 = a.value(answer::kSluggishShare);
 
-  const std::array<std::string, 10> kLabels = {
-      " regular pain around the heart",
-      " occasional palpitations of the heart",
-      " regular experience of shortness of breath",
-      " frequent constipation",
-      " frequent pain in the calves of " + p.possessive + " legs",
-      " flatulence",
-      " sciatica",
-      " shingles",
-      " lumbago",
-      " trifacial neuralgia"};
-  std::vector<std::string> indicators;
-  for (int k = 71; k <= 80; ++k)
-    if (a.is(k, "Y")) indicators.push_back(kLabels[static_cast<size_t>(k - 71)]);
-  if (a.value(81) < 4 && a.value(81) != 1)
+  std::vector<std::string> indicators = analysis::yesLabels(
+      a, {{{answer::kHeartPain, " regular pain around the heart"},
+           {answer::kPalpitations, " occasional palpitations of the heart"},
+           {answer::kShortnessOfBreath, " regular experience of shortness of breath"},
+           {answer::kConstipation, " frequent constipation"},
+           {answer::kCalfPain, " frequent pain in the calves of " + p.possessive + " legs"},
+           {answer::kFlatulence, " flatulence"},
+           {answer::kSciatica, " sciatica"},
+           {answer::kShingles, " shingles"},
+           {answer::kLumbago, " lumbago"},
+           {answer::kTrifacialNeuralgia, " trifacial neuralgia"}}});
+  if (a.value(answer::kPulseAtRest) < 4 && a.value(answer::kPulseAtRest) != 1)
     indicators.push_back(" an unusually low heart rate at rest");
-  if (a.value(82) > 7 && !a.is(82, "1"))
+  if (a.value(answer::kPulseAfterExercise) > 7 && !a.is(answer::kPulseAfterExercise, "1"))
     indicators.push_back(" an unusually high heart rate after vigorous exercise");
   const size_t t = indicators.size();
   const bool onlyOne = t == 1 && score < 3;
 
+  // The sentence slots of the group.
+  enum : int { kHeading = 1, kVerdict, kIndicators, kMoreIndicators, kDose, kNeverAssigned };
   Slots slot;
-  slot[1] = "*THIAMINE (B1):  " + person.name;
+  slot[kHeading] = "*THIAMINE (B1):  " + person.name;
   if (t < 2 && score < 3 && v70 < 3)
-    slot[2] = " does not report any behavioral symptoms of a thiamine deficiency.";
+    slot[kVerdict] = " does not report any behavioral symptoms of a thiamine deficiency.";
   if (v70 < 3 && score > 2 && t == 0)
-    slot[2] =
+    slot[kVerdict] =
         " does not report the primary behavioral symptom supporting a thiamine deficiency even "
         "though " +
         p.subject + " reported some schizophrenic or depressive tendencies.";
   if (v70 < 3 && score < 3 && t > 0)
-    slot[2] = " does not report the primary behavioral symptom of thiamine deficiency.";
+    slot[kVerdict] = " does not report the primary behavioral symptom of thiamine deficiency.";
   if (v70 > 2) {
-    slot[2] =
+    slot[kVerdict] =
         " reports being moody quarrelsome, uncooperative, inefficient forgetful, mentally "
         "sluggish and depressed";
-    if (a.is(70, "3"))
-      slot[2] +=
+    if (a.is(answer::kSluggishShare, "3"))
+      slot[kVerdict] +=
           " more than 10 percent and no more than 50 percent of the time.  This is a good "
           "behavioral indicator of thiamine deficiency.";
-    if (a.is(70, "4"))
-      slot[2] +=
+    if (a.is(answer::kSluggishShare, "4"))
+      slot[kVerdict] +=
           " more than 50 percent, but no more than 90 percent of the time.  This is a strong "
           "behavioral indicator of thiamine deficiency.";
-    if (a.is(70, "5"))
-      slot[2] +=
+    if (a.is(answer::kSluggishShare, "5"))
+      slot[kVerdict] +=
           " more than 90 percent of the time.  This is a very strong behavioral indicator of "
           "thiamine deficiency.";
   }
 
   if (t > 0) {
     if (score > 2)
-      slot[3] =
+      slot[kIndicators] =
           "The thiamine deficiency indicated in the schizophrenia and depression section is "
           "confirmed as follows:";
-    if (onlyOne) slot[3] = "The only indication of thiamine deficiency was";
-    if (t > 1 && score < 3) slot[3] = "The physiological indicators of thiamine deficiency were";
+    if (onlyOne) slot[kIndicators] = "The only indication of thiamine deficiency was";
+    if (t > 1 && score < 3)
+      slot[kIndicators] = "The physiological indicators of thiamine deficiency were";
   }
-  listLabels(slot, 3, indicators, [](size_t remaining) -> std::string {
+  listLabels(slot, kIndicators, indicators, [](size_t remaining) -> std::string {
     if (remaining == 0) return ".";
     if (remaining == 1) return " and";
     return ",";
   });
 
   if (t > 2 && t < 7 && score < 3) {
-    slot[5] = "Suggest 50 mg thiamine with each meal plus one 50 mg B complex daily.";
+    slot[kDose] = "Suggest 50 mg thiamine with each meal plus one 50 mg B complex daily.";
     table.raise(Amount::kThiamine, 150);
     table.raise(Amount::kBComplex, 50);
   }
   if (t > 6 && score < 3) {
-    slot[5] = "Suggest 100 mg thiamine with each meal plus one 50 mg B complex daily.";
+    slot[kDose] = "Suggest 100 mg thiamine with each meal plus one 50 mg B complex daily.";
     table.raise(Amount::kThiamine, 300);
     table.raise(Amount::kBComplex, 50);
   }
-  return {slot[1] + slot[2], slot[3], slot[4], slot[5], slot[6]};
+  return {slot[kHeading] + slot[kVerdict], slot[kIndicators], slot[kMoreIndicators], slot[kDose],
+          slot[kNeverAssigned]};
+}
+
+void analyse(const Answers& answers, analysis::Report& report, SupplementTable& table) {
+  const Person person = analysis::personOf(answers);
+  report.append(iodineGroup(person));
+  report.append(traceMineralGroup(person, table));
+  const int score = bComplexScore(answers);
+  report.append(bComplexGroup(person, score, table));
+  report.append(riboflavinGroup(person, table));
+  report.append(thiamineGroup(person, score, table));
 }
 
 }  // namespace vt::assess2

@@ -35,4 +35,7 @@ std::vector<std::string> riboflavinGroup(const Person& person, SupplementTable& 
 std::vector<std::string> thiamineGroup(const Person& person, int bComplexScore,
                                        SupplementTable& table);
 
+// All five groups in their order, their 22 lines appended to the report, the amounts in `table`.
+void analyse(const Answers& answers, analysis::Report& report, SupplementTable& table);
+
 }  // namespace vt::assess2

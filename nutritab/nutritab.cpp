@@ -140,7 +140,7 @@ void runNutritab(Run& run) {
   inputs.nursing = person.nursing;
   inputs.estrogen = person.estrogen;
   inputs.menopause = person.menopause;
-  const Allowances allowances = computeAllowances(inputs, AllowanceVariant::kNutritab);
+  const Allowances allowances = computeAllowances(inputs, kNutrientTableOptions);
 
   const std::vector<std::string> rows = tableRows(meanIntake, allowances);
   const std::string title = kTitle + person.name;

@@ -1,43 +1,44 @@
 #include "reporter/recommendations.h"
 
 #include "common/number_form.h"
-#include "common/run.h"
-#include "reporter/page_footer.h"
+#include "common/printer_page.h"
 #include "reporter/supplement_tables.h"
 
-namespace vt {
+namespace vt::reporter {
 
 namespace {
 
+using analysis::Amount;
+using analysis::SupplementTable;
+
 struct SupplementLine {
   const char* name;
-  int tableLine;
+  Amount amount;
   const char* unit;
 };
 
 const SupplementLine kSupplementLines[] = {
-    {"Vitamin A", 23, "Units"},
-    {"Vitamin C", 16, "Milligrams"},
-    {"Vitamin D", 22, "Units"},
-    {"Vitamin E", 5, "International Units"},
-    {"Thiamine", 25, "Milligrams"},
-    {"Ribolavin", 20, "Milligrams"},
-    {"Niacin", 6, "Milligrams"},
-    {"Vitamin B6", 9, "Milligrams"},
-    {"Choline", 13, "Milligrams"},
-    {"Inositol", 14, "Milligrams"},
-    {"B Complex", 19, "Milligrams for most"},
-    {"Yeast", 17, "Tablespoons"},
-    {"Calcium", 4, "Milligrams"},
-    {"Chromium", 21, "Micrograms"},
-    {"Iron", 11, "Milligrams"},
-    {"Magnesium", 3, "Milligrams"},
-    {"Manganese", 18, "Milligrams"},
-    {"Betaine HCL", 10, "Milligrams"},
-    {"Zinc", 24, "Milligrams"},
+    {"Vitamin A", Amount::kVitaminA, "Units"},
+    {"Vitamin C", Amount::kVitaminC, "Milligrams"},
+    {"Vitamin D", Amount::kVitaminD, "Units"},
+    {"Vitamin E", Amount::kVitaminE, "International Units"},
+    {"Thiamine", Amount::kThiamine, "Milligrams"},
+    {"Ribolavin", Amount::kRiboflavin, "Milligrams"},
+    {"Niacin", Amount::kNiacin, "Milligrams"},
+    {"Vitamin B6", Amount::kVitaminB6, "Milligrams"},
+    {"Choline", Amount::kCholine, "Milligrams"},
+    {"Inositol", Amount::kInositol, "Milligrams"},
+    {"B Complex", Amount::kBComplex, "Milligrams for most"},
+    {"Yeast", Amount::kYeast, "Tablespoons"},
+    {"Calcium", Amount::kCalcium, "Milligrams"},
+    {"Chromium", Amount::kChromium, "Micrograms"},
+    {"Iron", Amount::kIron, "Milligrams"},
+    {"Magnesium", Amount::kMagnesium, "Milligrams"},
+    {"Manganese", Amount::kManganese, "Milligrams"},
+    {"Betaine HCL", Amount::kBetaineHcl, "Milligrams"},
+    {"Zinc", Amount::kZinc, "Milligrams"},
 };
 
-constexpr int kBetaineLine = 10;
 constexpr int kSavedTextLines = 22;  // P2 stops after the magnesium line
 constexpr int kSavedAmounts = 18;    // P4: lines 7 to 24, zinc not saved
 
@@ -54,14 +55,10 @@ const char* const kBetaineNotes[] = {
     "     absence of food.",
 };
 
-float amount(const std::vector<float>& table, int line) {
-  return table[static_cast<size_t>(line)];
-}
-
 }  // namespace
 
 std::vector<std::string> buildRecommendationLines(const std::string& date, const std::string& name,
-                                                  const std::vector<float>& supplementTable) {
+                                                  const SupplementTable& table) {
   std::vector<std::string> lines = {
       "", date,
       "", "              DAILY SUPPLEMENT RECOMMENDATIONS FOR " + name,
@@ -69,16 +66,14 @@ std::vector<std::string> buildRecommendationLines(const std::string& date, const
       "",
   };
   for (const SupplementLine& s : kSupplementLines)
-    lines.push_back(column(s.name, 20) +
-                    column(numberText(amount(supplementTable, s.tableLine)), 20) +
+    lines.push_back(column(s.name, 20) + column(numberText(table.get(s.amount)), 20) +
                     column(s.unit, 24));
   return lines;
 }
 
 void outputRecommendations(Run& run, const std::vector<std::string>& lines,
-                           const std::vector<float>& supplementTable, int outputChoice,
-                           int& pageNumber) {
-  const float betaine = amount(supplementTable, kBetaineLine);
+                           const SupplementTable& table, int outputChoice, int& pageNumber) {
+  const float betaine = table.get(Amount::kBetaineHcl);
   if (outputChoice == 1) {
     run.cls();
     for (int i = 1; i <= 25; ++i) {
@@ -96,22 +91,23 @@ void outputRecommendations(Run& run, const std::vector<std::string>& lines,
     run.waitKey();
     return;
   }
-  for (int i = 0; i < 5; ++i) run.printerLine("");
-  for (int i = 1; i <= 25; ++i) run.printerLine(lines[static_cast<size_t>(i)]);
-  for (int i = 0; i < 3; ++i) run.printerLine("");
+  PrinterPage page(run);
+  page.skip(5);
+  for (int i = 1; i <= 25; ++i) page.line(lines[static_cast<size_t>(i)]);
+  page.skip(3);
   // The empty lines keep the footer in place when there are no notes.
   if (betaine > 1) {
-    for (const char* note : kBetaineNotes) run.printerLine(note);
+    page.lines(kBetaineNotes);
   } else if (betaine < 1) {
-    for (int i = 0; i < 10; ++i) run.printerLine("");
+    page.skip(10);
   }
-  for (int i = 0; i < 16; ++i) run.printerLine("");
-  printPageFooter(run, pageNumber);
+  page.skip(16);
+  page.numberedFooter(pageNumber);
 }
 
 std::vector<ReportFile> reportFiles(const OrganisedText& text,
                                     const std::vector<std::string>& recommendationLines,
-                                    const std::vector<float>& supplementTable) {
+                                    const SupplementTable& table) {
   ReportFile p1{"P1", {}};
   for (int i = 1; i <= text.organisedLineCount; ++i) p1.lines.push_back(text.line(i));
   ReportFile p3{"P3", {numberFileText(static_cast<float>(text.organisedLineCount))}};
@@ -120,8 +116,8 @@ std::vector<ReportFile> reportFiles(const OrganisedText& text,
     p2.lines.push_back(recommendationLines[static_cast<size_t>(i)]);
   ReportFile p4{"P4", {}};
   for (int i = 0; i < kSavedAmounts; ++i)
-    p4.lines.push_back(numberFileText(amount(supplementTable, kSupplementLines[i].tableLine)));
+    p4.lines.push_back(numberFileText(table.get(kSupplementLines[i].amount)));
   return {p1, p3, p2, p4};
 }
 
-}  // namespace vt
+}  // namespace vt::reporter

@@ -5,21 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis.h"
+#include "common/run.h"
 #include "reporter/text_organiser.h"
 
-namespace vt {
+namespace vt::reporter {
 
-class Run;
-
-inline constexpr int kSupplementTableLines = 25;
-
-// recommendationLines 1 to 25 (index 0 unused). supplementTable is indexed 1 to 25.
+// recommendationLines 1 to 25 (index 0 unused).
 std::vector<std::string> buildRecommendationLines(const std::string& date, const std::string& name,
-                                                  const std::vector<float>& supplementTable);
+                                                  const analysis::SupplementTable& table);
 
 // Shows (outputChoice 1) or prints (2) the recommendations; a printed page advances pageNumber.
 void outputRecommendations(Run& run, const std::vector<std::string>& recommendationLines,
-                           const std::vector<float>& supplementTable, int outputChoice,
+                           const analysis::SupplementTable& table, int outputChoice,
                            int& pageNumber);
 
 // The four saved files of the report, in the order P1, P3, P2, P4.
@@ -29,6 +27,6 @@ struct ReportFile {
 };
 std::vector<ReportFile> reportFiles(const OrganisedText& text,
                                     const std::vector<std::string>& recommendationLines,
-                                    const std::vector<float>& supplementTable);
+                                    const analysis::SupplementTable& table);
 
-}  // namespace vt
+}  // namespace vt::reporter

@@ -1,40 +1,41 @@
 #include "reporter/supplement_tables.h"
 
-#include "common/data_store.h"
-#include "common/dos_error.h"
-#include "common/number_form.h"
-#include "common/run.h"
-#include "reporter/page_footer.h"
+#include <algorithm>
 
-namespace vt {
+#include "common/answer_files.h"
+#include "common/data_store.h"
+#include "common/number_form.h"
+#include "common/printer_page.h"
+
+namespace vt::reporter {
 
 namespace {
 
 struct TableRow {
   const char* name;
-  int item;
+  int position;  // of the item shown
   const char* unit;
   float Allowances::*allowance;
 };
 
 const TableRow kTableRows[] = {
-    {"     CALCIUM", 10, "MILLIGRAMS", &Allowances::calcium},
-    {"        IRON", 26, "MILLIGRAMS", &Allowances::iron},
-    {"   MAGNESIUM", 11, "MILLIGRAMS", &Allowances::magnesium},
-    {" PHOSPHOROUS", 24, "MILLIGRAMS", &Allowances::phosphorus},
-    {"   POTASSIUM", 27, "MILLIGRAMS", &Allowances::potassium},
-    {"      SODIUM", 28, "MILLIGRAMS", &Allowances::sodium},
-    {"        ZINC", 25, "MILLIGRAMS", &Allowances::zinc},
-    {"   VITAMIN C", 16, "MILLIGRAMS", &Allowances::vitaminC},
-    {"    THIAMINE", 1, "MILLIGRAMS", &Allowances::thiamine},
-    {"  RIBOFLAVIN", 2, "MILLIGRAMS", &Allowances::riboflavin},
-    {"      NIACIN", 3, "MILLIGRAMS", &Allowances::niacin},
-    {"  VITAMIN B6", 4, "MILLIGRAMS", &Allowances::vitaminB6},
-    {"     FOLACIN", 6, "MICROGRAMS", &Allowances::folacin},
-    {" VITAMIN B12", 5, "MICROGRAMS", &Allowances::vitaminB12},
-    {"   VITAMIN A", 19, "UNITS", &Allowances::vitaminA},
-    {"   VITAMIN D", 17, "UNITS", &Allowances::vitaminD},
-    {"   VITAMIN E", 18, "IU", &Allowances::vitaminE},
+    {"     CALCIUM", answer::kCalciumIntake, "MILLIGRAMS", &Allowances::calcium},
+    {"        IRON", answer::kIronIntake, "MILLIGRAMS", &Allowances::iron},
+    {"   MAGNESIUM", answer::kMagnesiumIntake, "MILLIGRAMS", &Allowances::magnesium},
+    {" PHOSPHOROUS", answer::kPhosphorusIntake, "MILLIGRAMS", &Allowances::phosphorus},
+    {"   POTASSIUM", answer::kPotassiumIntake, "MILLIGRAMS", &Allowances::potassium},
+    {"      SODIUM", answer::kSodiumIntake, "MILLIGRAMS", &Allowances::sodium},
+    {"        ZINC", answer::kZincIntake, "MILLIGRAMS", &Allowances::zinc},
+    {"   VITAMIN C", answer::kVitaminCIntake, "MILLIGRAMS", &Allowances::vitaminC},
+    {"    THIAMINE", answer::kThiamineIntake, "MILLIGRAMS", &Allowances::thiamine},
+    {"  RIBOFLAVIN", answer::kRiboflavinIntake, "MILLIGRAMS", &Allowances::riboflavin},
+    {"      NIACIN", answer::kNiacinIntake, "MILLIGRAMS", &Allowances::niacin},
+    {"  VITAMIN B6", answer::kVitaminB6Intake, "MILLIGRAMS", &Allowances::vitaminB6},
+    {"     FOLACIN", answer::kFolicAcidIntake, "MICROGRAMS", &Allowances::folacin},
+    {" VITAMIN B12", answer::kVitaminB12Intake, "MICROGRAMS", &Allowances::vitaminB12},
+    {"   VITAMIN A", answer::kVitaminAIntake, "UNITS", &Allowances::vitaminA},
+    {"   VITAMIN D", answer::kVitaminDIntake, "UNITS", &Allowances::vitaminD},
+    {"   VITAMIN E", answer::kVitaminEIntake, "IU", &Allowances::vitaminE},
 };
 
 const ScaleEntry kScaleG[] = {
@@ -80,15 +81,16 @@ const ScaleEntry* lookUp(const ScaleEntry (&scale)[N], const std::string& answer
   return nullptr;
 }
 
-const std::string& item(const std::vector<std::string>& items, int k) {
-  return items[static_cast<size_t>(k)];
+// The item of `position` in a list of items 1 to 30.
+const std::string& item(const std::vector<std::string>& items, int position) {
+  return items[itemOf(position)];
 }
 
 float difference(const std::string& amountText, float allowance) {
   return static_cast<float>(leadingNumber(amountText)) - allowance;
 }
 
-void printExactTable(Run& run, const SupplementSection& s, const std::vector<std::string>& items,
+void printExactTable(Run& run, const SupplementIntake& s, const std::vector<std::string>& items,
                      const Allowances& rda, int& pageNumber) {
   const bool screen = s.outputChoice == 1;
   std::vector<std::string> lines = {
@@ -115,14 +117,15 @@ void printExactTable(Run& run, const SupplementSection& s, const std::vector<std
     run.printLine("Please wait a few seconds.");
     return;
   }
-  for (const std::string& line : lines) run.printerLine(line);
-  for (int i = 0; i < 3; ++i) run.printerLine("");
-  for (const char* note : kNoteLines) run.printerLine(note);
-  for (int i = 0; i < 26; ++i) run.printerLine("");
-  printPageFooter(run, pageNumber);
+  PrinterPage page(run);
+  page.lines(lines);
+  page.skip(3);
+  page.lines(kNoteLines);
+  page.skip(26);
+  page.numberedFooter(pageNumber);
 }
 
-void printApproximateTable(Run& run, const SupplementSection& s,
+void printApproximateTable(Run& run, const SupplementIntake& s,
                            const std::vector<std::string>& items, const Allowances& rda) {
   const bool screen = s.outputChoice == 1;
   std::vector<std::string> lines = {
@@ -138,10 +141,12 @@ void printApproximateTable(Run& run, const SupplementSection& s,
       ""};
   for (const std::string& row : approximateRows(translateItems(items), rda)) lines.push_back(row);
   if (!screen) {
-    for (const std::string& line : lines) run.printerLine(line);
-    for (int i = 0; i < 3; ++i) run.printerLine("");
-    for (const char* note : kNoteLines) run.printerLine(note);
-    for (int i = 0; i < 32; ++i) run.printerLine("");
+    // No footer: the analysis text follows on the same page.
+    PrinterPage page(run);
+    page.lines(lines);
+    page.skip(3);
+    page.lines(kNoteLines);
+    page.skip(32);
     return;
   }
   // The table goes below what the screen already shows.
@@ -165,41 +170,42 @@ std::string column(const std::string& fieldText, size_t width) {
 
 TranslatedItems translateItems(const std::vector<std::string>& supplementItems) {
   TranslatedItems out;
-  for (int k = 1; k <= kSupplementItems; ++k) {
+  for (int k = answer::kFirstSupplementAmount; k <= answer::kLastSupplementAmount; ++k) {
     const std::string& t = item(supplementItems, k);
-    auto& boundaries = out.boundaries[static_cast<size_t>(k)];
-    auto& median = out.medians[static_cast<size_t>(k)];
-    if (k >= 20 && k <= 22) {
+    auto& boundaries = out.boundaries[itemOf(k)];
+    auto& median = out.medians[itemOf(k)];
+    if (k == answer::kIodineSupplement || k == answer::kYeastIntake || k == answer::kAge) {
       boundaries = median = t;
       continue;
     }
-    const ScaleEntry* e = k == 17 || k == 19 ? lookUp(kScaleD, t)
-                          : k == 18          ? lookUp(kScaleE, t)
-                                             : lookUp(kScaleG, t);
+    const ScaleEntry* e = k == answer::kVitaminDIntake || k == answer::kVitaminAIntake
+                              ? lookUp(kScaleD, t)
+                          : k == answer::kVitaminEIntake ? lookUp(kScaleE, t)
+                                                         : lookUp(kScaleG, t);
     boundaries = e ? e->boundaries : t;
     median = e ? e->median : "";
   }
   return out;
 }
 
-Allowances reporterAllowances(const std::vector<std::string>& answers,
-                              const std::vector<std::string>& supplementItems,
-                              const std::string& estrogen, const std::string& menopause) {
+Allowances personAllowances(const analysis::Answers& answers,
+                            const std::vector<std::string>& supplementItems,
+                            const std::string& estrogen, const std::string& menopause) {
   AllowanceInputs in;
-  in.age = static_cast<float>(leadingNumber(item(supplementItems, 22)));
-  in.sex = item(answers, 3);
-  in.pregnant = item(answers, 40);
-  in.nursing = item(answers, 135);
+  in.age = static_cast<float>(leadingNumber(item(supplementItems, answer::kAge)));
+  in.sex = answers.text(answer::kSex);
+  in.pregnant = answers.text(answer::kPregnant);
+  in.nursing = answers.text(answer::kNursing);
   in.estrogen = estrogen;
   in.menopause = menopause;
-  return computeAllowances(in, AllowanceVariant::kReporter);
+  return computeAllowances(in, kSupplementTableOptions);
 }
 
 std::vector<std::string> exactRows(const std::vector<std::string>& supplementItems,
                                    const Allowances& rda) {
   std::vector<std::string> rows;
   for (const TableRow& r : kTableRows) {
-    const std::string& amount = item(supplementItems, r.item);
+    const std::string& amount = item(supplementItems, r.position);
     const float allowance = rda.*r.allowance;
     rows.push_back("  " + std::string(r.name) + column(amount, 12) + column(r.unit, 12) +
                    column(numberText(allowance), 12) +
@@ -211,31 +217,28 @@ std::vector<std::string> exactRows(const std::vector<std::string>& supplementIte
 std::vector<std::string> approximateRows(const TranslatedItems& items, const Allowances& rda) {
   std::vector<std::string> rows;
   for (const TableRow& r : kTableRows) {
-    const std::string& median = item(items.medians, r.item);
+    const std::string& median = item(items.medians, r.position);
     const float allowance = rda.*r.allowance;
-    rows.push_back("  " + std::string(r.name) + column(item(items.boundaries, r.item), 16) +
+    rows.push_back("  " + std::string(r.name) + column(item(items.boundaries, r.position), 16) +
                    column(median, 11) + column(r.unit, 15) + column(numberText(allowance), 6) +
                    column(numberText(difference(median, allowance)), 12));
   }
   return rows;
 }
 
-void runSupplementSection(Run& run, const SupplementSection& s, int& pageNumber) {
-  const std::string mode = run.readValue(answerPath(s.dataPrefix, s.stem, "A5", "vantdata"));
+void showSupplementIntake(Run& run, const SupplementIntake& s, int& pageNumber) {
+  const std::string mode = readSupplementMode(run, s.dataPrefix, s.stem, "vantdata");
   std::vector<std::string> items(kSupplementItems + 1);
   if (mode == "1") {
-    const std::string a4 = answerPath(s.dataPrefix, s.stem, "A4", "VANTDATA");
-    std::vector<std::string> lines = run.readLines(a4);
-    if (lines.size() < static_cast<size_t>(kSupplementItems)) throw DosError(kErrPastEnd, a4);
-    for (int k = 1; k <= kSupplementItems; ++k)
-      items[static_cast<size_t>(k)] = valueOf(lines[static_cast<size_t>(k - 1)]);
+    const std::vector<std::string> exact = readExactAmounts(run, s.dataPrefix, s.stem);
+    std::copy(exact.begin(), exact.end(), items.begin() + 1);
   } else {
-    for (int k = 1; k <= kSupplementItems; ++k)
-      items[static_cast<size_t>(k)] = item(s.answers, 90 + k);
+    for (int k = answer::kFirstSupplementAmount; k <= answer::kLastSupplementAmount; ++k)
+      items[itemOf(k)] = s.answers.text(k);
   }
-  const std::string estrogen = run.readValue("tempstor\\estrogen");
-  const std::string menopause = run.readValue("tempstor\\menopaus");
-  const Allowances rda = reporterAllowances(s.answers, items, estrogen, menopause);
+  const std::string estrogen = run.readValue(scratchPath("", kEstrogenFile, "tempstor"));
+  const std::string menopause = run.readValue(scratchPath("", kMenopauseFile, "tempstor"));
+  const Allowances rda = personAllowances(s.answers, items, estrogen, menopause);
   if (mode == "1") {
     printExactTable(run, s, items, rda, pageNumber);
   } else if (mode == "0") {
@@ -243,4 +246,4 @@ void runSupplementSection(Run& run, const SupplementSection& s, int& pageNumber)
   }
 }
 
-}  // namespace vt
+}  // namespace vt::reporter

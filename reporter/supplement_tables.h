@@ -6,12 +6,18 @@
 #include <vector>
 
 #include "allowances/allowances.h"
+#include "analysis/analysis.h"
+#include "common/answer_positions.h"
+#include "common/run.h"
 
-namespace vt {
+namespace vt::reporter {
 
-class Run;
-
-inline constexpr int kSupplementItems = 30;
+// The supplement items 1 to 30 (index 0 unused): item k is the amount of answer position 90 + k,
+// on its answer scale or, in the exact mode, as typed.
+inline constexpr int kSupplementItems = answer::kSupplementAmounts;
+constexpr size_t itemOf(int position) {
+  return static_cast<size_t>(position - answer::kFirstSupplementAmount + 1);
+}
 
 // Boundaries and median of one answer of an answer scale.
 struct ScaleEntry {
@@ -28,14 +34,14 @@ struct TranslatedItems {
 };
 
 // Looks each item's answer up in its scale (vitamin D and A on scale D, vitamin E on scale E,
-// items 20 to 22 unchanged, the rest on scale G).
+// the iodine, yeast and age items unchanged, the rest on scale G).
 TranslatedItems translateItems(const std::vector<std::string>& supplementItems);
 
-// The allowances of the person whose answers these are: age from item 22, sex from answer 3,
-// pregnancy from answer 40, nursing from answer 135.
-Allowances reporterAllowances(const std::vector<std::string>& answers,
-                              const std::vector<std::string>& supplementItems,
-                              const std::string& estrogen, const std::string& menopause);
+// The allowances of the person whose answers these are: age from the age item, sex, pregnancy
+// and nursing from the answers.
+Allowances personAllowances(const analysis::Answers& answers,
+                            const std::vector<std::string>& supplementItems,
+                            const std::string& estrogen, const std::string& menopause);
 
 // The seventeen rows of each table, exactly as shown and printed.
 std::vector<std::string> exactRows(const std::vector<std::string>& supplementItems,
@@ -45,9 +51,10 @@ std::vector<std::string> approximateRows(const TranslatedItems& items, const All
 // `fieldText` right-aligned in a column of `width` (longer texts stand as they are).
 std::string column(const std::string& fieldText, size_t width);
 
-struct SupplementSection {
+// What the supplement intake table is shown from.
+struct SupplementIntake {
   std::string name;
-  std::vector<std::string> answers;  // 1..135
+  const analysis::Answers& answers;
   std::string dataPrefix;
   std::string stem;
   int outputChoice = 1;
@@ -55,6 +62,6 @@ struct SupplementSection {
 
 // Reads A5 (and A4 for exact amounts), computes the allowances and shows or prints the table.
 // Advances `pageNumber` when a printed exact table ends its page.
-void runSupplementSection(Run& run, const SupplementSection& section, int& pageNumber);
+void showSupplementIntake(Run& run, const SupplementIntake& intake, int& pageNumber);
 
-}  // namespace vt
+}  // namespace vt::reporter

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace vt {
+namespace vt::reporter {
 
 namespace {
 
@@ -143,4 +143,4 @@ OrganisedText organiseText(const std::vector<std::string>& sourceLines) {
   return text;
 }
 
-}  // namespace vt
+}  // namespace vt::reporter

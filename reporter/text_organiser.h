@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace vt {
+namespace vt::reporter {
 
 inline constexpr int kLineWidth = 64;
 
@@ -20,4 +20,4 @@ struct OrganisedText {
 // 99 source lines take part.
 OrganisedText organiseText(const std::vector<std::string>& sourceLines);
 
-}  // namespace vt
+}  // namespace vt::reporter

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vt {
+namespace vt::reporter {
 namespace {
 
 std::vector<std::string> linesOf(const OrganisedText& t) {
@@ -137,4 +137,4 @@ TEST(OrganiseText, OpeningOfARealAnalysisReport) {
 }
 
 }  // namespace
-}  // namespace vt
+}  // namespace vt::reporter

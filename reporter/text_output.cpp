@@ -2,16 +2,21 @@
 
 #include <string>
 
+#include "common/printer_page.h"
 #include "common/run.h"
-#include "reporter/page_footer.h"
 
-namespace vt {
+namespace vt::reporter {
 
 namespace {
 
 constexpr int kScreenCountLimit = 21;  // entry 0 and twenty lines make the first page
 constexpr int kFirstBreak = 52;
 constexpr int kPageLines = 54;
+// The last page is filled to a fixed length before its footer: the heading block and 52 lines
+// on the first page; on a later one its five empty lines and 53 lines, since its line count
+// starts again from 0 at its first line.
+constexpr int kFirstPageLength = 60;
+constexpr int kLaterPageLength = 58;
 
 void waitForNextScreen(Run& run) {
   run.printLine();
@@ -40,25 +45,24 @@ void showOrganisedText(Run& run, const OrganisedText& text) {
 }
 
 void printOrganisedText(Run& run, const OrganisedText& text) {
-  for (int i = 0; i < 3; ++i) run.printerLine("");
-  run.printerLine(std::string(29, ' ') + "VANTIRO (TM)");
-  run.printerLine(std::string(30, ' ') + "The VANTIRO developers");
-  run.printerLine(std::string(29, ' ') + "(no postal address given)");
-  run.printerLine("");
-  run.printerLine("");
+  PrinterPage page(run);
+  page.skip(3);
+  page.line(std::string(29, ' ') + "VANTIRO (TM)");
+  page.line(std::string(30, ' ') + "The VANTIRO developers");
+  page.line(std::string(29, ' ') + "(no postal address given)");
+  page.skip(2);
   int pageNumber = 0;
-  int pageCount = 0;
+  bool firstPage = true;
   for (int q = 1; q <= text.organisedLineCount; ++q) {
-    ++pageCount;
     if (textPageBreakBefore(q)) {
-      pageCount = 0;
-      printPageFooter(run, pageNumber);
-      for (int i = 0; i < 5; ++i) run.printerLine("");
+      page.numberedFooter(pageNumber);
+      page.skip(5);
+      firstPage = false;
     }
-    run.printerLine(std::string(8, ' ') + text.line(q));
+    page.line(std::string(8, ' ') + text.line(q));
   }
-  for (int i = 0; i < kFirstBreak - pageCount; ++i) run.printerLine("");
-  printPageFooter(run, pageNumber);
+  page.fillTo(firstPage ? kFirstPageLength : kLaterPageLength);
+  page.numberedFooter(pageNumber);
 }
 
-}  // namespace vt
+}  // namespace vt::reporter
