@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "common/answer_positions.h"
 #include "common/data_store.h"
 
 namespace fs = std::filesystem;
@@ -78,13 +79,15 @@ void restorePersonalData(Run& run, const std::string& idNumber) {
     std::vector<std::string> a1 = run.readLines(file("A1"));
     std::vector<std::string> a3 =
         run.fileExists(file("A3")) ? run.readLines(file("A3")) : std::vector<std::string>{};
-    facts.name = at(a1, 1);
-    facts.sex = at(a1, 3);
-    facts.pregnant = at(a1, 40);
-    facts.menopause = at(a1, 26);
-    facts.age = at(a3, 112 - 100);
-    facts.estrogen = at(a3, 134 - 100);
-    facts.nursing = at(a3, 135 - 100);
+    // A3 holds positions 101 to 135.
+    auto inA3 = [&](int position) { return at(a3, static_cast<size_t>(position - 100)); };
+    facts.name = at(a1, answer::kName);
+    facts.sex = at(a1, answer::kSex);
+    facts.pregnant = at(a1, answer::kPregnant);
+    facts.menopause = at(a1, answer::kMenopause);
+    facts.age = inA3(answer::kAge);
+    facts.estrogen = inA3(answer::kEstrogenTherapy);
+    facts.nursing = inA3(answer::kNursing);
   } else if (run.fileExists(file("FQ"))) {
     // A short record leaves the facts it lacks empty.
     std::vector<std::string> fq = run.readLines(file("FQ"));

@@ -18,12 +18,6 @@ namespace {
 
 // All lines of a file that must hold at least `needed` of them; a short file is input past
 // its end, reported by the platform like a missing one.
-std::vector<std::string> readAtLeast(Run& run, const std::string& name, size_t needed) {
-  std::vector<std::string> lines = run.readLines(name);
-  if (lines.size() < needed) run.guard([&] { throw DosError(kErrPastEnd, name); });
-  return lines;
-}
-
 // The person the table is for, from the personal scratch files. A value is its whole line,
 // so a name typed as "surname, first name" is shown whole.
 PersonalFacts readScratchPerson(Run& run) {
@@ -36,7 +30,7 @@ PersonalFacts readScratchPerson(Run& run) {
 // The person of a food-only test, from its FQ record.
 PersonalFacts readFoodOnlyPerson(Run& run, const std::string& stem) {
   return PersonalFacts::fromLines(
-      readAtLeast(run, answerPath("", stem, "FQ", "vantdata"), PersonalFacts::kLines));
+      readLinesAtLeast(run, answerPath("", stem, "FQ", "vantdata"), PersonalFacts::kLines));
 }
 
 const char* const kScreenNotes[] = {
@@ -129,7 +123,7 @@ void runNutritab(Run& run) {
   // requires; the table shows L.
   const MeanIntake meanIntake =
       catalog::readNutrientFiles(stem, [&run](const std::string& name, size_t needed) {
-        return readAtLeast(run, name, needed);
+        return readLinesAtLeast(run, name, needed);
       }).mean;
   const float share = fatShare(meanIntake);
 
