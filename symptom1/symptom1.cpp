@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/answer_positions.h"
 #include "common/data_store.h"
 #include "common/number_form.h"
 #include "common/settings.h"
@@ -25,7 +26,7 @@ constexpr const char* kVersionText = "1.6";
 constexpr DiskPromptSite kScratchPrompt{12, "Place program disk 1 in drive ", nullptr, 5,
                                         "Press any key to return."};
 
-constexpr int kLastPosition = 50;
+constexpr const AnswerBlock& kBlock = kAnswerBlocks[0];
 
 // Values held for the whole run.
 struct TestSetUp {
@@ -163,7 +164,7 @@ void askPersonalData(Run& run, TestSetUp& test) {
   idNumberScreen(run, engine);
   test.idNumber = test.lists.answers[2];
   engine.askQuestion({"Are you male or female?  Type M or F and return.", {}, Rule::kSex});
-  test.sex = test.lists.answers[3];
+  test.sex = test.lists.answers[answer::kSex];
   engine.askQuestion(
       {"Please type the number corresponding to the month of your birth, then return.",
        linesFrom({"1. January", "2. February", "3. March", "4. April", "5. May", "6. June",
@@ -285,11 +286,13 @@ void symptomQuestionnaire(Run& run, TestSetUp& test) {
   showDiskPrompt(run, test.xdisk, dataDiskPrompt(5));
   const std::string stem = testStem(test.idNumber);
   ClosingRecord record{questionTimer, kUserIdentifier, kMakerContact, kVersionText, run.date()};
-  writeAnswerFiles(run, test.xdisk.dataPrefix(), stem, '1', test.lists, 1, kLastPosition, record);
+  writeAnswerFiles(run, test.xdisk.dataPrefix(), stem, kBlock.digit, test.lists, kBlock.first,
+                   kBlock.last, record);
 
   showDiskPrompt(run, test.xdisk, programDiskPrompt(8));
   const std::string prefix = test.xdisk.programPrefix();
-  run.writeValue(scratchPath(prefix, "pregnant", "tempstor"), test.lists.answers[40]);
+  run.writeValue(scratchPath(prefix, "pregnant", "tempstor"),
+                 test.lists.answers[answer::kPregnant]);
   run.writeValue(scratchPath(prefix, "sex", "tempstor"), test.lists.answers[3]);
 }
 

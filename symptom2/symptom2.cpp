@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/answer_positions.h"
 #include "common/data_store.h"
 #include "common/settings.h"
 #include "questionnaire/engine.h"
@@ -17,9 +18,7 @@ namespace {
 constexpr DiskPromptSite kScratchPrompt{12, "Place program disk 1 in drive ", nullptr, 5,
                                         "Press any key to resume."};
 
-constexpr int kFirstPosition = 51;
-constexpr int kCanStateAmountsPosition = 90;
-constexpr int kLastPosition = 100;
+constexpr const AnswerBlock& kBlock = kAnswerBlocks[1];
 
 struct Supplements {
   std::string mode;                  // the indicatr value, empty unless a mode was chosen
@@ -57,7 +56,7 @@ Supplements askSupplements(QuestionEngine& engine) {
   Supplements s;
   engine.askQuestion(Question{kTakesSupplements, ChoiceLines{}, Rule::kYesOrNo, nullptr});
   if (engine.currentAnswer() == "N") {
-    for (int p = kCanStateAmountsPosition; p <= kLastPosition; ++p) engine.storeValue("NA", 0, 0);
+    for (int p = answer::kCanStateAmounts; p <= kBlock.last; ++p) engine.storeValue("NA", 0, 0);
     return s;
   }
   engine.askQuestion(Question{kCanStateAmounts, ChoiceLines{}, Rule::kYesOrNo, nullptr});
@@ -90,7 +89,7 @@ void runSymptom2(Run& run) {
   run.guard([&] { testStem(idNumber, StemEnd::kFromNinthOn); });
 
   AnswerLists lists;
-  QuestionEngine engine(run, lists, Variant::kQuestionnaire, kFirstPosition - 1);
+  QuestionEngine engine(run, lists, Variant::kQuestionnaire, kBlock.first - 1);
   engine.askQuestions(symptomQuestions());
   const Supplements supplements = askSupplements(engine);
 
@@ -107,9 +106,9 @@ void runSymptom2(Run& run) {
   const std::string prefix = xdisk.dataPrefix();
   const std::string stem = testStem(idNumber, StemEnd::kFromNinthOn);
   // A5 falls between the lists and the closing record.
-  writeAnswerLists(run, prefix, stem, '2', lists, kFirstPosition, kLastPosition);
-  run.writeValue(answerPath(prefix, stem, "A5"), supplements.mode);
-  run.writeLines(answerPath(prefix, stem, "D2"), record.lines());
+  writeAnswerLists(run, prefix, stem, kBlock.digit, lists, kBlock.first, kBlock.last);
+  writeSupplementMode(run, prefix, stem, supplements.mode);
+  writeClosingRecord(run, prefix, stem, kBlock.digit, record);
 
   showDiskPrompt(run, xdisk, programDiskPrompt(5));
 }

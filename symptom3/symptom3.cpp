@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/answer_positions.h"
 #include "common/data_store.h"
 #include "common/settings.h"
 #include "questionnaire/engine.h"
@@ -19,13 +20,9 @@ constexpr DiskPromptSite kScratchPrompt{5, "Place program 1 disk in drive ",
                                         "Please assure that your program 1 disk is in drive ", 5,
                                         "Press any key to continue."};
 
-constexpr int kFirstPosition = 101;
-constexpr int kLastSupplementPosition = 120;
-constexpr int kLastPosition = 135;
-constexpr int kNursingPosition = 135;
+constexpr const AnswerBlock& kBlock = kAnswerBlocks[2];
 // A4 holds the exact amounts of positions 91 to 120: symptom2's ten, then this program's twenty.
-constexpr size_t kExactAmountCount = 30;
-constexpr size_t kSymptom2AmountCount = 10;
+constexpr size_t kSymptom2AmountCount = kBlock.first - answer::kFirstSupplementAmount;
 
 // The exact amounts of the second program, lines 1 to 10 of A4; empty when it left none.
 std::vector<std::string> earlierExactAmounts(Run& run, const std::string& scratchPrefix) {
@@ -50,9 +47,10 @@ std::vector<std::string> askExact(QuestionEngine& engine) {
 }
 
 void askAgeOnly(QuestionEngine& engine) {
-  for (int p = kFirstPosition; p < kAgePosition; ++p) engine.storeValue("NA", 0, 0);
+  for (int p = kBlock.first; p < answer::kAge; ++p) engine.storeValue("NA", 0, 0);
   engine.askQuestion(Question{kAgePrompt, ChoiceLines{}, Rule::kNoTest, nullptr});
-  for (int p = kAgePosition + 1; p <= kLastSupplementPosition; ++p) engine.storeValue("NA", 0, 0);
+  for (int p = answer::kAge + 1; p <= answer::kLastSupplementAmount; ++p)
+    engine.storeValue("NA", 0, 0);
 }
 
 void askApproximate(QuestionEngine& engine) {
@@ -79,7 +77,7 @@ void runSymptom3(Run& run) {
   if (mode == kModeExact) exactAmounts = earlierExactAmounts(run, scratchPrefix);
 
   AnswerLists lists;
-  QuestionEngine engine(run, lists, Variant::kQuestionnaire, kFirstPosition - 1);
+  QuestionEngine engine(run, lists, Variant::kQuestionnaire, kBlock.first - 1);
   if (mode == kModeExact) {
     for (const std::string& amount : askExact(engine)) exactAmounts.push_back(amount);
   } else if (mode.empty()) {
@@ -104,18 +102,18 @@ void runSymptom3(Run& run) {
   const std::string prefix = xdisk.dataPrefix();
   const std::string stem = testStem(idNumber, StemEnd::kFromNinthOn);
   // A4 falls between the lists and the closing record.
-  writeAnswerLists(run, prefix, stem, '3', lists, kFirstPosition, kLastPosition);
+  writeAnswerLists(run, prefix, stem, kBlock.digit, lists, kBlock.first, kBlock.last);
   if (mode == kModeExact) {
-    exactAmounts.resize(kExactAmountCount);
-    run.writeLines(answerPath(prefix, stem, "A4"), exactAmounts);
+    exactAmounts.resize(kExactAmountLines);
+    writeExactAmounts(run, prefix, stem, exactAmounts);
   }
-  run.writeLines(answerPath(prefix, stem, "D3"), record.lines());
+  writeClosingRecord(run, prefix, stem, kBlock.digit, record);
 
   showDiskPrompt(run, xdisk, programDiskPrompt(8));
   run.writeValue(scratchPath(xdisk.programPrefix(), "age", "tempstor"),
-                 lists.answers[kAgePosition]);
+                 lists.answers[answer::kAge]);
   run.writeValue(scratchPath(xdisk.programPrefix(), "nursing", "tempstor"),
-                 lists.answers[kNursingPosition]);
+                 lists.answers[answer::kNursing]);
 }
 
 }  // namespace vt::symptom3

@@ -26,7 +26,6 @@ struct SupplementQuestion {
 // Positions 101 to 120 in order.
 const std::vector<SupplementQuestion>& supplementQuestions();
 
-inline constexpr int kAgePosition = 112;
 inline constexpr const char* kAgePrompt = "How many years old were you at your last birthday?";
 
 // The answer position takes from an exact amount.
