@@ -160,9 +160,9 @@ void askPersonalData(Run& run, TestSetUp& test) {
   engine.askQuestion({"Please type your full name and press return.",
                       lineAt(2, "You are limited to a maximum of 30 letters and spaces."),
                       Rule::kNameLength});
-  test.name = test.lists.answers[1];
+  test.name = test.lists.answers[answer::kName];
   idNumberScreen(run, engine);
-  test.idNumber = test.lists.answers[2];
+  test.idNumber = test.lists.answers[answer::kIdNumber];
   engine.askQuestion({"Are you male or female?  Type M or F and return.", {}, Rule::kSex});
   test.sex = test.lists.answers[answer::kSex];
   engine.askQuestion(
@@ -293,7 +293,7 @@ void symptomQuestionnaire(Run& run, TestSetUp& test) {
   const std::string prefix = test.xdisk.programPrefix();
   run.writeValue(scratchPath(prefix, "pregnant", "tempstor"),
                  test.lists.answers[answer::kPregnant]);
-  run.writeValue(scratchPath(prefix, "sex", "tempstor"), test.lists.answers[3]);
+  run.writeValue(scratchPath(prefix, "sex", "tempstor"), test.lists.answers[answer::kSex]);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/answer_positions.h"
+
 namespace vt::symptom1 {
 
 namespace {
@@ -125,22 +127,22 @@ const ChoiceLines kNone{};
 
 // The skip conditions, each a test of the stored texts by exact comparison.
 bool forMan(const AnswerLists& l) {
-  return isMan(l.answers[3]);
+  return isMan(l.answers[answer::kSex]);
 }
 bool forWoman(const AnswerLists& l) {
-  return isWoman(l.answers[3]);
+  return isWoman(l.answers[answer::kSex]);
 }
 bool noVitaminC(const AnswerLists& l) {
-  return l.answers[8] == "N";
+  return l.answers[answer::kTakesVitaminC] == "N";
 }
 bool nonDrinker(const AnswerLists& l) {
-  return l.answers[10] == "1" || l.answers[10] == "2";
+  return l.answers[answer::kDrinkingHabit] == "1" || l.answers[answer::kDrinkingHabit] == "2";
 }
 bool manOrPastMenopause(const AnswerLists& l) {
-  return forMan(l) || l.answers[26] == "3";
+  return forMan(l) || l.answers[answer::kMenopause] == "3";
 }
 bool lowBloodPressure(const AnswerLists& l) {
-  return l.answers[48] == "Y";
+  return l.answers[answer::kLowBloodPressure] == "Y";
 }
 
 }  // namespace
