@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "allowances/reference_intakes.h"
+
 namespace vt {
 
 namespace {
@@ -337,7 +339,13 @@ void apply(const Rule (&rules)[N], const Person& person, Allowances& r) {
 
 }  // namespace
 
-Allowances computeAllowances(const AllowanceInputs& in, const AllowanceOptions& options) {
+Allowances computeAllowances(const AllowanceInputs& in, const AllowanceOptions& options,
+                             AllowanceSet set) {
+  if (set == AllowanceSet::kDri) {
+    Allowances r = referenceIntakes(in);
+    if (!options.computesVitaminD) r.vitaminD = 0;
+    return r;
+  }
   const Person person(in, options);
   Allowances r;
   apply(kRules, person, r);

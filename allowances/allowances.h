@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/settings.h"
+
 namespace vt {
 
 // What the allowances of the two tables differ in.
@@ -46,9 +48,12 @@ struct Allowances {
   float vitaminE = 0;    // international units
 };
 
-// All allowances from the inputs. Each nutrient's rules apply in order; a later matching rule
-// replaces the value of an earlier one.
+// All allowances from the inputs. The suite's own set: each nutrient's rules apply in order; a
+// later matching rule replaces the value of an earlier one. The Dietary Reference Intakes: the
+// values of the person's life-stage group (allowances/reference_intakes.h); of the options
+// only the vitamin D switch counts there.
 Allowances computeAllowances(const AllowanceInputs& inputs,
-                             const AllowanceOptions& options = kSupplementTableOptions);
+                             const AllowanceOptions& options = kSupplementTableOptions,
+                             AllowanceSet set = AllowanceSet::k1989);
 
 }  // namespace vt
