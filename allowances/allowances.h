@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/settings.h"
 
@@ -55,5 +56,10 @@ struct Allowances {
 Allowances computeAllowances(const AllowanceInputs& inputs,
                              const AllowanceOptions& options = kSupplementTableOptions,
                              AllowanceSet set = AllowanceSet::k1989);
+
+// The three note lines under a table of allowances that say what its figures are, each after
+// `indent` blanks. Both sets have three lines, none longer than 80 columns at an indent of 8, so a
+// page looks the same whichever set it shows.
+std::vector<std::string> allowanceNoteLines(AllowanceSet set, size_t indent);
 
 }  // namespace vt
