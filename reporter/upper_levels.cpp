@@ -53,8 +53,8 @@ const char* const kNotes[] = {
     "     The levels are the tolerable upper intake levels of the Dietary Reference",
     "     Intakes for the person's age, sex, pregnancy and nursing.  WITH FOOD adds",
     "     the mean daily intake from food to the recommended amount where the level",
-    "     counts food as well; \"alone\" marks a level of supplements only (vitamin A:",
-    "     retinol, at 3.33 units a microgram), set against the recommended amount.",
+    "     counts food as well; \"alone\" marks a level that counts supplements only",
+    "     (for vitamin A, retinol at 3.33 units a microgram): the amount alone.",
 };
 
 // The page holds as many lines as the recommendation page before its footer.
