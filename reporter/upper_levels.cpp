@@ -112,19 +112,19 @@ std::vector<std::string> upperLevelLines(const std::string& name,
 
 void outputUpperLevels(Run& run, const std::vector<std::string>& lines, int outputChoice,
                        int& pageNumber) {
-  if (outputChoice == 1) {
-    run.cls();
-    run.printLines(lines);
-    run.printLine();
-    run.printLine("Press any key to continue.");
-    run.waitKey();
+  if (outputChoice == 2) {
+    PrinterPage page(run);
+    page.skip(5);
+    page.lines(lines);
+    page.fillTo(kPrintedLines);
+    page.numberedFooter(pageNumber);
     return;
   }
-  PrinterPage page(run);
-  page.skip(5);
-  page.lines(lines);
-  page.fillTo(kPrintedLines);
-  page.numberedFooter(pageNumber);
+  run.cls();
+  run.printLines(lines);
+  run.printLine();
+  run.printLine("Press any key to continue.");
+  run.waitKey();
 }
 
 }  // namespace vt::reporter
