@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "allowances/reference_intakes.h"
+
 namespace vt {
 
 namespace {
@@ -328,6 +330,17 @@ struct Person {
   bool pregnantY, pregnantN, nursingY, nursingN, nursingYForA;
 };
 
+const char* const kSuiteNotes[] = {
+    "The above Recommended Daily Allowances (RDA) figures are either RDA",
+    "values considering sex, age and other factors, or where no RDA exists,",
+    "they are 'Safe and Adequate' values established by a national committee.",
+};
+const char* const kReferenceIntakeNotes[] = {
+    "The above figures are Dietary Reference Intakes: either Recommended",
+    "Dietary Allowances (RDA) for sex, age and other factors, or where no",
+    "RDA exists, Adequate Intakes (AI) set by the Food and Nutrition Board.",
+};
+
 template <size_t N>
 void apply(const Rule (&rules)[N], const Person& person, Allowances& r) {
   for (const Rule& rule : rules)
@@ -337,12 +350,25 @@ void apply(const Rule (&rules)[N], const Person& person, Allowances& r) {
 
 }  // namespace
 
-Allowances computeAllowances(const AllowanceInputs& in, const AllowanceOptions& options) {
+Allowances computeAllowances(const AllowanceInputs& in, const AllowanceOptions& options,
+                             AllowanceSet set) {
+  if (set == AllowanceSet::kDri) {
+    Allowances r = referenceIntakes(in);
+    if (!options.computesVitaminD) r.vitaminD = 0;
+    return r;
+  }
   const Person person(in, options);
   Allowances r;
   apply(kRules, person, r);
   if (options.computesVitaminD) apply(kVitaminDRules, person, r);
   return r;
+}
+
+std::vector<std::string> allowanceNoteLines(AllowanceSet set, size_t indent) {
+  std::vector<std::string> lines;
+  for (const char* note : set == AllowanceSet::kDri ? kReferenceIntakeNotes : kSuiteNotes)
+    lines.push_back(std::string(indent, ' ') + note);
+  return lines;
 }
 
 }  // namespace vt

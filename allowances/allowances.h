@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "common/settings.h"
 
 namespace vt {
 
@@ -46,9 +49,17 @@ struct Allowances {
   float vitaminE = 0;    // international units
 };
 
-// All allowances from the inputs. Each nutrient's rules apply in order; a later matching rule
-// replaces the value of an earlier one.
+// All allowances from the inputs. The suite's own set: each nutrient's rules apply in order; a
+// later matching rule replaces the value of an earlier one. The Dietary Reference Intakes: the
+// values of the person's life-stage group (allowances/reference_intakes.h); of the options
+// only the vitamin D switch counts there.
 Allowances computeAllowances(const AllowanceInputs& inputs,
-                             const AllowanceOptions& options = kSupplementTableOptions);
+                             const AllowanceOptions& options = kSupplementTableOptions,
+                             AllowanceSet set = AllowanceSet::k1989);
+
+// The three note lines under a table of allowances that say what its figures are, each after
+// `indent` blanks. Both sets have three lines, none longer than 80 columns at an indent of 8, so a
+// page looks the same whichever set it shows.
+std::vector<std::string> allowanceNoteLines(AllowanceSet set, size_t indent);
 
 }  // namespace vt

@@ -390,5 +390,19 @@ TEST(Allowances, EveryBandEdgeOnBothSides) {
   }
 }
 
+// The note lines take the same room on a page whichever set they describe: three lines that do
+// not wrap on the screen at the supplement tables' indent.
+TEST(AllowanceNotes, BothSetsHaveThreeLinesWithinTheScreen) {
+  for (AllowanceSet set : {AllowanceSet::k1989, AllowanceSet::kDri}) {
+    const std::vector<std::string> notes = allowanceNoteLines(set, 8);
+    ASSERT_EQ(notes.size(), 3u);
+    for (const std::string& note : notes) EXPECT_LE(note.size(), 80u) << note;
+  }
+  EXPECT_NE(allowanceNoteLines(AllowanceSet::kDri, 3)[0].find("Dietary Reference Intakes"),
+            std::string::npos);
+  EXPECT_EQ(allowanceNoteLines(AllowanceSet::k1989, 3)[2],
+            "   they are 'Safe and Adequate' values established by a national committee.");
+}
+
 }  // namespace
 }  // namespace vt

@@ -1,7 +1,9 @@
-// The settings files of the working directory, xcolor and xdisk, and the disk-change prompts.
+// The settings files of the working directory, xcolor, xdisk and xrda, and the disk-change
+// prompts.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/run.h"
 
@@ -28,6 +30,24 @@ bool readColourSetting(Run& run);
 void colourSetUp(Run& run, int fg, int bg);
 // Reads the xdisk line.
 Xdisk readXdisk(Run& run);
+
+// The allowances the reports compare with, a setting of the installation kept in xrda: "1989",
+// the suite's own rules (also when the file is missing), or "DRI", the Dietary Reference Intakes
+// with their upper intake levels.
+enum class AllowanceSet { k1989, kDri };
+inline constexpr const char* kAllowanceSettingFile = "xrda";
+
+// The set a value of xrda names: "DRI" in any letter case (blanks around it and anything from a
+// comma on do not count); every other value is the suite's own rules.
+AllowanceSet allowanceSetNamed(std::string_view value);
+// The value xrda holds for a set: "1989" or "DRI".
+const char* allowanceSetValue(AllowanceSet set);
+// The set in force in the working directory (an installation directory), from the first line of
+// xrda. The file is read beside the run's own file operations: a missing or unreadable file is
+// the default set, never an error that ends the program, and it moves no injected fault.
+AllowanceSet readAllowanceSetting(Run& run);
+// The same for the installation directory `dir` on the host, for callers without a run there.
+AllowanceSet installationAllowanceSet(const std::string& dir);
 
 // One call site of a disk-change prompt.
 struct DiskPromptSite {

@@ -33,19 +33,8 @@ PersonalFacts readFoodOnlyPerson(Run& run, const std::string& stem) {
       readLinesAtLeast(run, answerPath("", stem, "FQ", "vantdata"), PersonalFacts::kLines));
 }
 
-const char* const kScreenNotes[] = {
-    "   The above Recommended Daily Allowances (RDA) figures are either RDA",
-    "   values considering sex, age and other factors, or where no RDA exists,",
-    "   they are 'Safe and Adequate' values established by a national committee.",
-};
-const char* const kPrinterNotes[] = {
-    "        The above Recommended Daily Allowances (RDA) figures are either RDA",
-    "        values considering sex, age and other factors, or where no RDA exists,",
-    "        they are 'Safe and Adequate' values established by a national committee.",
-};
-
 void showOnScreen(Run& run, const std::string& title, const std::vector<std::string>& rows,
-                  float share) {
+                  float share, AllowanceSet allowanceSet) {
   run.cls();
   run.printLine(title);
   run.printLine();
@@ -68,7 +57,7 @@ void showOnScreen(Run& run, const std::string& title, const std::vector<std::str
   run.printLine();
   run.printLine("  Percentage of calories obtained from fat =" + numberText(share) + " percent.");
   for (int i = 0; i < 3; ++i) run.printLine();
-  for (const char* note : kScreenNotes) run.printLine(note);
+  run.printLines(allowanceNoteLines(allowanceSet, 3));
   run.printLine();
   run.printLine();
   run.printLine("Press any key to continue.");
@@ -80,7 +69,7 @@ void showOnScreen(Run& run, const std::string& title, const std::vector<std::str
 constexpr int kPrintedLines = 65;
 
 void printOnPrinter(Run& run, const std::string& title, const std::vector<std::string>& rows,
-                    float share) {
+                    float share, AllowanceSet allowanceSet) {
   PrinterPage page(run);
   page.skip(5);
   page.line(title);
@@ -91,7 +80,7 @@ void printOnPrinter(Run& run, const std::string& title, const std::vector<std::s
   page.line();
   page.line("Percentage of calories obtained from fat =" + numberText(share) + " percent.");
   page.skip(3);
-  page.lines(kPrinterNotes);
+  page.lines(allowanceNoteLines(allowanceSet, 8));
   page.fillTo(kPrintedLines);
 }
 
@@ -134,15 +123,16 @@ void runNutritab(Run& run) {
   inputs.nursing = person.nursing;
   inputs.estrogen = person.estrogen;
   inputs.menopause = person.menopause;
-  const Allowances allowances = computeAllowances(inputs, kNutrientTableOptions);
+  const AllowanceSet allowanceSet = readAllowanceSetting(run);
+  const Allowances allowances = computeAllowances(inputs, kNutrientTableOptions, allowanceSet);
 
   const std::vector<std::string> rows = tableRows(meanIntake, allowances);
   const std::string title = kTitle + person.name;
   if (outputChoice == 2) {
-    printOnPrinter(run, title, rows, share);
+    printOnPrinter(run, title, rows, share, allowanceSet);
   } else {
     // Only the driver writes this file; anything but the printer shows the table.
-    showOnScreen(run, title, rows, share);
+    showOnScreen(run, title, rows, share, allowanceSet);
   }
 }
 

@@ -11,12 +11,6 @@ namespace {
 using analysis::Amount;
 using analysis::SupplementTable;
 
-struct SupplementLine {
-  const char* name;
-  Amount amount;
-  const char* unit;
-};
-
 const SupplementLine kSupplementLines[] = {
     {"Vitamin A", Amount::kVitaminA, "Units"},
     {"Vitamin C", Amount::kVitaminC, "Milligrams"},
@@ -56,6 +50,10 @@ const char* const kBetaineNotes[] = {
 };
 
 }  // namespace
+
+std::span<const SupplementLine> supplementLines() {
+  return kSupplementLines;
+}
 
 std::vector<std::string> buildRecommendationLines(const std::string& date, const std::string& name,
                                                   const SupplementTable& table) {

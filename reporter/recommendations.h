@@ -2,6 +2,7 @@
 // the saved report files P1 to P4.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,15 @@
 #include "reporter/text_organiser.h"
 
 namespace vt::reporter {
+
+// One supplement line of the recommendations: its name, the amount it shows and its unit.
+struct SupplementLine {
+  const char* name;
+  analysis::Amount amount;
+  const char* unit;
+};
+// The 19 supplement lines, in their order.
+std::span<const SupplementLine> supplementLines();
 
 // recommendationLines 1 to 25 (index 0 unused).
 std::vector<std::string> buildRecommendationLines(const std::string& date, const std::string& name,

@@ -1,5 +1,6 @@
 #include "reporter/reporter.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "reporter/supplement_tables.h"
 #include "reporter/text_organiser.h"
 #include "reporter/text_output.h"
+#include "reporter/upper_levels.h"
 
 namespace vt::reporter {
 
@@ -54,12 +56,17 @@ void runReporter(Run& run) {
   showDiskPrompt(run, xdisk, kDataDisk);
   const analysis::Answers answers =
       analysis::loadAnswers(run, xdisk.dataPrefix(), stem, "vantdata");
+  // The upper levels count the food intake, read while the data disk is in.
+  const AllowanceSet allowanceSet = readAllowanceSetting(run);
+  std::optional<catalog::Components> meanIntake;
+  if (allowanceSet == AllowanceSet::kDri) meanIntake = readMeanIntake(run, stem);
 
   const std::string& personName = answers.text(answer::kName);
   int pageNumber = 0;
   if (answers.is(answer::kTakesSupplements, "Y") || answers.is(answer::kTakesSupplements, "y"))
-    showSupplementIntake(run, {personName, answers, xdisk.dataPrefix(), stem, outputChoice},
-                         pageNumber);
+    showSupplementIntake(
+        run, {personName, answers, xdisk.dataPrefix(), stem, outputChoice, allowanceSet},
+        pageNumber);
 
   // The analysis results, from the current drive.
   showDiskPrompt(run, xdisk, kProgramDisk);
@@ -79,6 +86,11 @@ void runReporter(Run& run) {
   const std::vector<std::string> recommendationLines =
       buildRecommendationLines(run.date(), personName, table);
   outputRecommendations(run, recommendationLines, table, outputChoice, pageNumber);
+  if (allowanceSet == AllowanceSet::kDri) {
+    const UpperLevels levels = upperLevels(personInputs(answers, answers.text(answer::kAge)));
+    outputUpperLevels(run, upperLevelLines(personName, table, levels, meanIntake), outputChoice,
+                      pageNumber);
+  }
 
   showDiskPrompt(run, xdisk, kSaveDisk);
   for (const ReportFile& file : reportFiles(text, recommendationLines, table))

@@ -68,12 +68,6 @@ const ScaleEntry kScaleE[] = {
     {"7", "800 and 1200", "1000"}, {"8", "More than 1200", "1200"},
 };
 
-const char* const kNoteLines[] = {
-    "        The above Recommended Daily Allowances (RDA) figures are either RDA",
-    "        values considering sex, age and other factors, or where no RDA exists,",
-    "        they are 'Safe and Adequate' values established by a national committee.",
-};
-
 template <size_t N>
 const ScaleEntry* lookUp(const ScaleEntry (&scale)[N], const std::string& answer) {
   for (const ScaleEntry& e : scale)
@@ -109,7 +103,7 @@ void printExactTable(Run& run, const SupplementIntake& s, const std::vector<std:
     run.cls();
     run.printLine();
     run.printLine();
-    for (const char* note : kNoteLines) run.printLine(note);
+    run.printLines(allowanceNoteLines(s.allowanceSet, 8));
     run.printLine();
     run.printLine("Press any key to continue.");
     run.waitKey();
@@ -120,7 +114,7 @@ void printExactTable(Run& run, const SupplementIntake& s, const std::vector<std:
   PrinterPage page(run);
   page.lines(lines);
   page.skip(3);
-  page.lines(kNoteLines);
+  page.lines(allowanceNoteLines(s.allowanceSet, 8));
   page.skip(26);
   page.numberedFooter(pageNumber);
 }
@@ -145,7 +139,7 @@ void printApproximateTable(Run& run, const SupplementIntake& s,
     PrinterPage page(run);
     page.lines(lines);
     page.skip(3);
-    page.lines(kNoteLines);
+    page.lines(allowanceNoteLines(s.allowanceSet, 8));
     page.skip(32);
     return;
   }
@@ -155,7 +149,7 @@ void printApproximateTable(Run& run, const SupplementIntake& s,
   run.printLine("Press any key to resume.");
   run.waitKey();
   run.printLine();
-  for (const char* note : kNoteLines) run.printLine(note);
+  run.printLines(allowanceNoteLines(s.allowanceSet, 8));
   run.printLine();
   run.printLine("Press any key to resume.");
   run.waitKey();
@@ -188,17 +182,23 @@ TranslatedItems translateItems(const std::vector<std::string>& supplementItems) 
   return out;
 }
 
-Allowances personAllowances(const analysis::Answers& answers,
-                            const std::vector<std::string>& supplementItems,
-                            const std::string& estrogen, const std::string& menopause) {
+AllowanceInputs personInputs(const analysis::Answers& answers, const std::string& ageText) {
   AllowanceInputs in;
-  in.age = static_cast<float>(leadingNumber(item(supplementItems, answer::kAge)));
+  in.age = static_cast<float>(leadingNumber(ageText));
   in.sex = answers.text(answer::kSex);
   in.pregnant = answers.text(answer::kPregnant);
   in.nursing = answers.text(answer::kNursing);
+  return in;
+}
+
+Allowances personAllowances(const analysis::Answers& answers,
+                            const std::vector<std::string>& supplementItems,
+                            const std::string& estrogen, const std::string& menopause,
+                            AllowanceSet set) {
+  AllowanceInputs in = personInputs(answers, item(supplementItems, answer::kAge));
   in.estrogen = estrogen;
   in.menopause = menopause;
-  return computeAllowances(in, kSupplementTableOptions);
+  return computeAllowances(in, kSupplementTableOptions, set);
 }
 
 std::vector<std::string> exactRows(const std::vector<std::string>& supplementItems,
@@ -238,7 +238,7 @@ void showSupplementIntake(Run& run, const SupplementIntake& s, int& pageNumber) 
   }
   const std::string estrogen = run.readValue(scratchPath("", kEstrogenFile, "tempstor"));
   const std::string menopause = run.readValue(scratchPath("", kMenopauseFile, "tempstor"));
-  const Allowances rda = personAllowances(s.answers, items, estrogen, menopause);
+  const Allowances rda = personAllowances(s.answers, items, estrogen, menopause, s.allowanceSet);
   if (mode == "1") {
     printExactTable(run, s, items, rda, pageNumber);
   } else if (mode == "0") {

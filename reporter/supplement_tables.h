@@ -37,11 +37,15 @@ struct TranslatedItems {
 // the iodine, yeast and age items unchanged, the rest on scale G).
 TranslatedItems translateItems(const std::vector<std::string>& supplementItems);
 
-// The allowances of the person whose answers these are: age from the age item, sex, pregnancy
-// and nursing from the answers.
+// The allowance inputs of the person whose answers these are: the age from `ageText`, sex,
+// pregnancy and nursing from the answers.
+AllowanceInputs personInputs(const analysis::Answers& answers, const std::string& ageText);
+
+// The allowances of that person with the age of the age item, in the set given.
 Allowances personAllowances(const analysis::Answers& answers,
                             const std::vector<std::string>& supplementItems,
-                            const std::string& estrogen, const std::string& menopause);
+                            const std::string& estrogen, const std::string& menopause,
+                            AllowanceSet set = AllowanceSet::k1989);
 
 // The seventeen rows of each table, exactly as shown and printed.
 std::vector<std::string> exactRows(const std::vector<std::string>& supplementItems,
@@ -58,6 +62,7 @@ struct SupplementIntake {
   std::string dataPrefix;
   std::string stem;
   int outputChoice = 1;
+  AllowanceSet allowanceSet = AllowanceSet::k1989;
 };
 
 // Reads A5 (and A4 for exact amounts), computes the allowances and shows or prints the table.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -1004,6 +1006,96 @@ TEST_F(WholeFoodIntakeTest, MenopauseAndEstrogenGiveTheCalciumAllowanceOfBothRep
     ASSERT_EQ(tables.size(), 1u) << what;
     EXPECT_EQ(tables[0][9], c.dietaryRow) << what;
   }
+}
+
+// With the installation set to the Dietary Reference Intakes, both questionnaires: the woman of
+// 38 gets the values of women 31 to 50 in both reports, their notes, and the page of the
+// drinking regimen's amounts above her upper levels, her food counted where a level counts it.
+TEST_F(WholeFoodIntakeTest, ReferenceIntakesAndUpperLevelsAcrossBothReports) {
+  s.write("xrda", {"DRI"});
+  RunResult r =
+      driver("1\r" + findingsSymptom1Keys("1") + supplementModeKeys("2") +
+             answeredAll(kSymptom2Classes) + answeredAll(symptom3Classes("38")) +
+             lastQuestionKeys("F", "N") + twoDayIntakeKeys() + "2\r" + "2\r" + pagesThenLeave());
+  EXPECT_GE(r.find("The test is complete."), 0);
+  const Lines printed = s.printedLines();
+
+  expectApproximateTable(
+      printed, {
+                   {"     CALCIUM", "401 and 900", "650", "MILLIGRAMS", " 1000", "-350"},
+                   {"        IRON", "11 and 40", "25", "MILLIGRAMS", " 18", " 7"},
+                   {"   MAGNESIUM", "201 and 400", "300", "MILLIGRAMS", " 320", "-20"},
+                   {" PHOSPHOROUS", "121 and 200", "160", "MILLIGRAMS", " 700", "-540"},
+                   {"   POTASSIUM", "71 and 120", "95", "MILLIGRAMS", " 2600", "-2505"},
+                   {"      SODIUM", "1501 and 2500", "2000", "MILLIGRAMS", " 1500", " 500"},
+                   {"        ZINC", "11 and 40", "25", "MILLIGRAMS", " 8", " 17"},
+                   {"   VITAMIN C", "901 and 1500", "1200", "MILLIGRAMS", " 75", " 1125"},
+                   {"    THIAMINE", "11 and 40", "25", "MILLIGRAMS", " 1.1", " 23.9"},
+                   {"  RIBOFLAVIN", "1 and 10", "5", "MILLIGRAMS", " 1.1", " 3.9"},
+                   {"      NIACIN", "41 and 70", "55", "MILLIGRAMS", " 14", " 41"},
+                   {"  VITAMIN B6", "1 and 10", "5", "MILLIGRAMS", " 1.3", " 3.7"},
+                   {"     FOLACIN", "201 and 400", "300", "MICROGRAMS", " 400", "-100"},
+                   {" VITAMIN B12", "11 and 40", "25", "MICROGRAMS", " 2.4", " 22.6"},
+                   {"   VITAMIN A", "1001 and 5000", "3000", "UNITS", " 2331", " 669"},
+                   {"   VITAMIN D", "501 and 1000", "750", "UNITS", " 600", " 150"},
+                   {"   VITAMIN E", "300 and 499", "400", "IU", " 22.35", " 377.65"},
+               });
+  const char* const notes[] = {
+      "        The above figures are Dietary Reference Intakes: either Recommended",
+      "        Dietary Allowances (RDA) for sex, age and other factors, or where no",
+      "        RDA exists, Adequate Intakes (AI) set by the Food and Nutrition Board."};
+  const long tableNotes = indexOf(printed, notes[0]);
+  ASSERT_GE(tableNotes, 0);
+  EXPECT_EQ(printed[static_cast<size_t>(tableNotes) + 2], notes[2]);
+  EXPECT_EQ(indexOf(printed,
+                    "        they are 'Safe and Adequate' values established by a "
+                    "national committee."),
+            -1);
+
+  // The upper-level page follows the recommendations, page 2 after an approximate table.
+  const long levels =
+      indexOf(printed, "              AMOUNTS ABOVE AN UPPER INTAKE LEVEL FOR PAT DOE");
+  ASSERT_GT(levels, indexOf(printed, kRecommendationTitle));
+  EXPECT_EQ(nextPageNumber(printed, indexOf(printed, kRecommendationTitle)), " 1");
+  EXPECT_EQ(nextPageNumber(printed, levels), " 2");
+  const Lines nutrient = s.read("TEMPSTOR/nutrient");
+  const Lines l = s.read(answerFile("L"));
+  ASSERT_EQ(nutrient.size(), 25u);
+  ASSERT_EQ(l.size(), 26u);
+  auto figure = [](const std::string& fileText) { return fileText.substr(0, fileText.size() - 1); };
+  auto sum = [](const std::string& a, const std::string& b) {
+    std::ostringstream out;
+    out << " " << std::setprecision(7) << std::stod(a) + std::stod(b);
+    return out.str();
+  };
+  auto row = [](const std::string& name, const std::string& recommended,
+                const std::string& withFood, const std::string& level, const std::string& unit) {
+    return rightAligned(name, 16) + rightAligned(recommended, 14) + rightAligned(withFood, 12) +
+           rightAligned(level, 13) + "  " + unit;
+  };
+  EXPECT_EQ(nutrient[15], " 6000 ");  // the drinking regimen's vitamin C, against 2000
+  const Lines expected = {
+      row("Vitamin A", figure(nutrient[22]), "alone", " 9990", "Units"),
+      row("Vitamin C", figure(nutrient[15]), sum(nutrient[15], l[12]), " 2000", "Milligrams"),
+      row("Niacin", figure(nutrient[5]), "alone", " 35", "Milligrams"),
+      row("Vitamin B6", figure(nutrient[8]), sum(nutrient[8], l[16]), " 100", "Milligrams"),
+      row("Calcium", figure(nutrient[3]), sum(nutrient[3], l[5]), " 2500", "Milligrams"),
+      row("Magnesium", figure(nutrient[2]), "alone", " 350", "Milligrams"),
+      "",
+  };
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(printed[static_cast<size_t>(levels) + 4 + i], expected[i]) << "row " << i + 1;
+
+  // The dietary table: the same woman's values, the same notes.
+  const std::vector<Lines> tables = dietaryTables(printed);
+  ASSERT_EQ(tables.size(), 1u) << s.printed();
+  EXPECT_EQ(tables[0][9], "       CALCIUM         217  MILLIGRAMS        1000        -783");
+  EXPECT_EQ(tables[0][10], "          IRON           1  MILLIGRAMS          18         -17");
+  EXPECT_EQ(tables[0][13], "     POTASSIUM         224  MILLIGRAMS        2600       -2376");
+  EXPECT_EQ(tables[0][23], "     VITAMIN A         333       UNITS        2331       -1998");
+  EXPECT_EQ(tables[0][24], "     VITAMIN E           1          IU       22.35      -21.35");
+  const long dietaryNotes = indexOf(printed, notes[0], static_cast<size_t>(levels));
+  EXPECT_EQ(dietaryNotes, indexOf(printed, tables[0][0]) + 4 + 26 + 2 + 3);
 }
 
 }  // namespace

@@ -91,20 +91,24 @@ std::vector<std::string> printedLines(const Scenario& s) {
   return lines;
 }
 
+const std::vector<std::string> kSuiteNotes = {
+    "        The above Recommended Daily Allowances (RDA) figures are "
+    "either RDA",
+    "        values considering sex, age and other factors, or where no "
+    "RDA exists,",
+    "        they are 'Safe and Adequate' values established by a national "
+    "committee."};
+
 std::vector<std::string> printedReport(const std::string& name,
                                        const std::vector<std::string>& rows,
-                                       const std::string& share) {
+                                       const std::string& share,
+                                       const std::vector<std::string>& notes = kSuiteNotes) {
   std::vector<std::string> out(5, "");
   out.insert(out.end(), {kTitle + name, "", kHeading, ""});
   out.insert(out.end(), rows.begin(), rows.end());
   out.insert(out.end(),
-             {"", "Percentage of calories obtained from fat =" + share + " percent.", "", "", "",
-              "        The above Recommended Daily Allowances (RDA) figures are "
-              "either RDA",
-              "        values considering sex, age and other factors, or where no "
-              "RDA exists,",
-              "        they are 'Safe and Adequate' values established by a national "
-              "committee."});
+             {"", "Percentage of calories obtained from fat =" + share + " percent.", "", "", ""});
+  out.insert(out.end(), notes.begin(), notes.end());
   out.insert(out.end(), 22, "");
   return out;
 }
@@ -297,6 +301,55 @@ TEST(NutritabScenario, PrinterThatFailsEndsWithTheErrorReport) {
   RunResult r = t.s.run("nutritab", "", {{"VANTIRO_FAULT", "print:7:25"}});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.errorOutput.find("25"), std::string::npos) << r.errorOutput;
+}
+
+// With xrda DRI the woman of 30 gets the Dietary Reference Intakes of women 19 to 30, and the
+// notes name them, in the same lines of the printout and of the screen.
+TEST(NutritabScenario, ReferenceIntakesInTheAllowanceColumnAndTheNotes) {
+  std::vector<std::string> rows = kManRows;
+  rows[5] = "       CALCIUM         650  MILLIGRAMS        1000        -350";
+  rows[6] = "          IRON          13  MILLIGRAMS          18          -5";
+  rows[7] = "     MAGNESIUM         300  MILLIGRAMS         310         -10";
+  rows[8] = "   PHOSPHOROUS        1000  MILLIGRAMS         700         300";
+  rows[9] = "     POTASSIUM        3000  MILLIGRAMS        2600         400";
+  rows[10] = "        SODIUM        2501  MILLIGRAMS        1500        1001";
+  rows[11] = "          ZINC           9  MILLIGRAMS           8           1";
+  rows[12] = "     VITAMIN C          95  MILLIGRAMS          75          20";
+  rows[13] = "      THIAMINE           1  MILLIGRAMS         1.1         -.1";
+  rows[14] = "    RIBOFLAVIN         1.6  MILLIGRAMS         1.1          .9";
+  rows[15] = "        NIACIN          20  MILLIGRAMS          14           6";
+  rows[16] = "    VITAMIN B6           2  MILLIGRAMS         1.3          .7";
+  rows[17] = "       FOLACIN         250  MICROGRAMS         400        -150";
+  rows[18] = "   VITAMIN B12           4  MICROGRAMS         2.4         1.6";
+  rows[19] = "     VITAMIN A        4500       UNITS        2331        2169";
+  rows[20] = "     VITAMIN E           7          IU       22.35      -15.35";
+  const std::vector<std::string> notes = {
+      "The above figures are Dietary Reference Intakes: either Recommended",
+      "Dietary Allowances (RDA) for sex, age and other factors, or where no",
+      "RDA exists, Adequate Intakes (AI) set by the Food and Nutrition Board."};
+  auto indented = [&](size_t blanks) {
+    std::vector<std::string> out;
+    for (const std::string& note : notes) out.push_back(std::string(blanks, ' ') + note);
+    return out;
+  };
+
+  Installation printed("123456789", "1", "2");
+  printed.s.write("xrda", {"DRI"});
+  RunResult r = printed.run();
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  EXPECT_EQ(printedLines(printed.s), printedReport("JANE DOE", rows, " 31.5", indented(8)));
+
+  Installation shown("123456789", "1", "1");
+  shown.s.write("xrda", {"DRI"});
+  r = shown.run("abc");
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  ASSERT_EQ(r.screens.size(), 4u);
+  for (int i = 0; i < 16; ++i)
+    EXPECT_EQ(r.screens[0].at(5 + i), rows[static_cast<size_t>(i)]) << "row " << i + 1;
+  const std::vector<std::string> screenNotes = indented(3);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(r.screens[2].at(6 + i), screenNotes[static_cast<size_t>(i)]);
+  EXPECT_EQ(r.screens[2].at(11), "Press any key to continue.");
 }
 
 }  // namespace

@@ -568,4 +568,158 @@ TEST_F(ReporterTest, FloppyInstallationPrompts) {
   }
 }
 
+// The Dietary Reference Intakes of a man of 30, as the exact table shows them against his
+// amounts (calcium 500, the rest 0).
+const std::vector<std::string> kReferenceIntakeRows = {
+    "       CALCIUM         500  MILLIGRAMS        1000        -500",
+    "          IRON           0  MILLIGRAMS           8          -8",
+    "     MAGNESIUM           0  MILLIGRAMS         400        -400",
+    "   PHOSPHOROUS           0  MILLIGRAMS         700        -700",
+    "     POTASSIUM           0  MILLIGRAMS        3400       -3400",
+    "        SODIUM           0  MILLIGRAMS        1500       -1500",
+    "          ZINC           0  MILLIGRAMS          11         -11",
+    "     VITAMIN C           0  MILLIGRAMS          90         -90",
+    "      THIAMINE           0  MILLIGRAMS         1.2        -1.2",
+    "    RIBOFLAVIN           0  MILLIGRAMS         1.3        -1.3",
+    "        NIACIN           0  MILLIGRAMS          16         -16",
+    "    VITAMIN B6           0  MILLIGRAMS         1.3        -1.3",
+    "       FOLACIN           0  MICROGRAMS         400        -400",
+    "   VITAMIN B12           0  MICROGRAMS         2.4        -2.4",
+    "     VITAMIN A           0       UNITS        2997       -2997",
+    "     VITAMIN D           0       UNITS         600        -600",
+    "     VITAMIN E           0          IU       22.35      -22.35",
+};
+const std::vector<std::string> kReferenceIntakeNotes = {
+    "        The above figures are Dietary Reference Intakes: either Recommended",
+    "        Dietary Allowances (RDA) for sex, age and other factors, or where no",
+    "        RDA exists, Adequate Intakes (AI) set by the Food and Nutrition Board.",
+};
+const char* const kUpperLevelTitle =
+    "              AMOUNTS ABOVE AN UPPER INTAKE LEVEL FOR JOHN DOE";
+
+std::string upperLevelRow(const std::string& name, const std::string& recommended,
+                          const std::string& withFood, const std::string& level,
+                          const std::string& unit) {
+  return pad(name, 16) + pad(recommended, 14) + pad(withFood, 12) + pad(level, 13) + "  " + unit;
+}
+
+// xrda holding 1989 is the default to the byte: the same screens, printout and saved files as
+// without the file.
+TEST(ReporterAllowanceSet, The1989SettingChangesNothing) {
+  struct Output {
+    std::vector<std::string> screens;
+    std::string printed;
+    std::vector<std::string> p2;
+  };
+  auto reportWith = [](const char* xrda, const char* output) {
+    SymptomTest t;
+    t.exactMode();
+    if (xrda) t.s.write("xrda", {xrda});
+    t.s.write("TEMPSTOR/xprntcod", {output});
+    RunResult r = t.run();
+    EXPECT_EQ(r.status, 0) << r.errorOutput;
+    Output out{{}, t.s.printed(), t.s.read(kStem + "P2")};
+    for (const auto& screen : r.screens) out.screens.push_back(screen.text());
+    return out;
+  };
+  for (const char* output : {"1", "2"}) {
+    SCOPED_TRACE(output);
+    const Output without = reportWith(nullptr, output);
+    const Output with = reportWith("1989", output);
+    EXPECT_EQ(with.screens, without.screens);
+    EXPECT_EQ(with.printed, without.printed);
+    EXPECT_EQ(with.p2, without.p2);
+  }
+}
+
+// With DRI the table holds the current values and names them in its notes, on pages of the same
+// length; the upper-level page follows the recommendations with the next page number.
+TEST_F(ReporterTest, ReferenceIntakesPrintedWithTheUpperLevelPage) {
+  exactMode();
+  s.write("xrda", {"DRI"});
+  s.write("TEMPSTOR/xprntcod", {"2"});
+  nutrient[15] = " 6000 ";  // vitamin C
+  nutrient[5] = " 3000 ";   // niacin
+  RunResult r = run("");
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  auto p = pages(s.printed());
+  ASSERT_EQ(p.size(), 4u);
+
+  const std::vector<std::string>& table = p[0];
+  ASSERT_EQ(table.size(), 9u + 17 + 3 + 3 + 26 + 4);
+  for (size_t i = 0; i < 17; ++i) EXPECT_EQ(table[9 + i], kReferenceIntakeRows[i]) << i;
+  EXPECT_EQ(std::vector<std::string>(table.begin() + 29, table.begin() + 32),
+            kReferenceIntakeNotes);
+  EXPECT_EQ(table[table.size() - 2], std::string(35, ' ') + " 1");
+  EXPECT_EQ(p[2].size(), 5u + 25 + 3 + 10 + 16 + 4);
+  EXPECT_EQ(p[2][p[2].size() - 2], std::string(35, ' ') + " 2");
+
+  const std::vector<std::string>& levels = p[3];
+  ASSERT_EQ(levels.size(), 59u + 4);
+  EXPECT_EQ(levels[5], kUpperLevelTitle);
+  EXPECT_EQ(levels[7],
+            upperLevelRow("NUTRIENT", "RECOMMENDED", "WITH FOOD", "UPPER LEVEL", "UNIT"));
+  EXPECT_EQ(levels[9], upperLevelRow("Vitamin C", " 6000", "", " 2000", "Milligrams"));
+  EXPECT_EQ(levels[10], upperLevelRow("Niacin", " 3000", "alone", " 35", "Milligrams"));
+  EXPECT_EQ(levels[11], "");
+  EXPECT_EQ(levels[levels.size() - 2], std::string(35, ' ') + " 3");
+  EXPECT_EQ(levels.back(), "\f");
+}
+
+// On the screen the section follows the recommendations' last key, a screen of its own; a
+// recorded food intake adds to the amounts whose level counts food.
+TEST_F(ReporterTest, UpperLevelsOnTheScreenWithTheFoodIntake) {
+  answers[89] = "N";
+  s.write("xrda", {"dri"});
+  nutrient[15] = " 1950 ";  // vitamin C: above 2000 only with the food
+  nutrient[3] = " 1000 ";   // calcium: 1000 and 1600 from food is above 2500
+  std::vector<std::string> mean(26, " 0 ");
+  mean[12] = " 85 ";   // vitamin C
+  mean[5] = " 1600 ";  // calcium
+  s.write(kStem + "N", {" 1 "});
+  s.write(kStem + "H", std::vector<std::string>(156, " 0 "));
+  s.write(kStem + "L", mean);
+  s.write(kStem + "M", mean);
+  RunResult r = run();
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  const int section = r.find(kUpperLevelTitle);
+  ASSERT_GE(section, 1);
+  // After the recommendations' closing key.
+  EXPECT_TRUE(r.screens[static_cast<size_t>(section - 1)].contains(pad("Zinc", 20) + pad(" 0", 20) +
+                                                                   pad("Milligrams", 24)));
+  const auto& screen = r.screens[static_cast<size_t>(section)];
+  EXPECT_EQ(screen.kind, "key");
+  EXPECT_EQ(screen.at(1), kUpperLevelTitle);
+  EXPECT_EQ(screen.at(5), upperLevelRow("Vitamin C", " 1950", " 2035", " 2000", "Milligrams"));
+  EXPECT_EQ(screen.at(6), upperLevelRow("Calcium", " 1000", " 2600", " 2500", "Milligrams"));
+  EXPECT_EQ(screen.at(7), "");
+  EXPECT_EQ(screen.at(14), "Press any key to continue.");
+  EXPECT_TRUE(r.last().contains("Thank you!"));
+}
+
+TEST_F(ReporterTest, NoAmountAboveALevelSaysSo) {
+  answers[89] = "N";
+  s.write("xrda", {"DRI"});
+  RunResult r = run();
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  const int section = r.find(kUpperLevelTitle);
+  ASSERT_GE(section, 0);
+  EXPECT_EQ(r.screens[static_cast<size_t>(section)].at(3),
+            "No recommended amount is above an upper intake level.");
+}
+
+// The approximate table's notes on the screen name the set too, in the same rows.
+TEST_F(ReporterTest, ApproximateTableNotesOfTheReferenceIntakes) {
+  approximateMode();
+  s.write("xrda", {"DRI"});
+  RunResult r = run();
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  const int notes = r.find(kReferenceIntakeNotes[0]);
+  ASSERT_GE(notes, 1);
+  const std::string text = r.screens[static_cast<size_t>(notes)].text();
+  std::string block;
+  for (const std::string& line : kReferenceIntakeNotes) block += line + "\n";
+  EXPECT_NE(text.find(block + "\nPress any key to resume."), std::string::npos) << text;
+}
+
 }  // namespace
