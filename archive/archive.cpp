@@ -326,12 +326,14 @@ int Archive::recordVantdata() {
   return added;
 }
 
-void Archive::noteVantdata(const std::string& stem) {
+void Archive::noteVantdata(const std::string& stem, std::optional<int64_t> entryId) {
   const FolderTest test = testInFolder(vantdata_, stem);
   Transaction t(*db_);
   if (test.files.empty()) {
     Statement q(*db_, "DELETE FROM vantdata_test WHERE stem_key = ?1");
     q.bind(1, lower(stem)).run();
+  } else if (entryId) {
+    noteSeen(*db_, test, *entryId);
   } else if (std::optional<EntrySummary> newest = newestOf(stem)) {
     noteSeen(*db_, test, newest->id);
   }

@@ -58,9 +58,10 @@ class Archive {
   // changed is read and compared with the newest entry of its number. Returns how many entries
   // it added.
   int recordVantdata();
-  // Notes the files of a stem in VANTDATA as accounted for, as they are now, without recording
-  // them (after a review rewrote its saved report, or after files were put back).
-  void noteVantdata(const std::string& stem);
+  // Notes the files of a stem in VANTDATA as accounted for by an entry (the given one, else the
+  // newest of the stem), as they are now, without recording them: after a test was recorded,
+  // after a review wrote its saved report again, after an entry's files were put back.
+  void noteVantdata(const std::string& stem, std::optional<int64_t> entryId = std::nullopt);
 
   // All entries, newest first (date taken, then the order they were recorded).
   std::vector<EntrySummary> list();
