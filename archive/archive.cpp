@@ -8,6 +8,7 @@
 
 #include "catalog/nutrients.h"
 #include "common/number_form.h"
+#include "common/run.h"
 
 namespace fs = std::filesystem;
 
@@ -112,7 +113,12 @@ std::string lower(std::string s) {
   return s;
 }
 
+// The programs' date (VANTIRO_DATE, else today) as yyyy-mm-dd.
 std::string today() {
+  if (std::optional<std::string> date = RunSettings::fromEnvironment().date) {
+    const std::string iso = isoDate(*date);
+    if (!iso.empty()) return iso;
+  }
   std::time_t t = std::time(nullptr);
   std::tm tm{};
   ::localtime_r(&t, &tm);
@@ -184,8 +190,8 @@ std::unique_ptr<Archive> Archive::open(const std::string& installDir, std::strin
     // A journal beside a damaged file belongs to it.
     for (const char* end : {"-wal", "-shm"}) fs::rename(path.string() + end, aside + end, ec);
     if (notice)
-      *notice = "The archive was damaged; it was kept as " + fs::path(aside).filename().string() +
-                " and a new one is made.";
+      *notice = "Damaged archive kept as " + fs::path(aside).filename().string() +
+                "; a new one was made.";
     db = openAndProbe(path.string());
   }
   db->exec("PRAGMA journal_mode = WAL");
@@ -273,11 +279,16 @@ void noteSeen(Database& db, const FolderTest& test, int64_t entryId) {
   q.bind(4, test.totalSize).bind(5, static_cast<int64_t>(test.files.size())).run();
 }
 
-std::optional<std::string> fingerprintOfEntry(Database& db, int64_t id) {
-  Statement q(db, "SELECT fingerprint FROM entry WHERE id = ?1");
-  q.bind(1, id);
+// The newest entry of the stem whose files are these, if any: a test put back from a backup or
+// from the archive is not recorded a second time.
+std::optional<int64_t> entryWithFingerprint(Database& db, const std::string& stemKey,
+                                            const std::string& fingerprint) {
+  Statement q(db,
+              "SELECT id FROM entry WHERE stem_key = ?1 AND fingerprint = ?2 "
+              "ORDER BY taken DESC, id DESC LIMIT 1");
+  q.bind(1, stemKey).bind(2, fingerprint);
   if (!q.step()) return std::nullopt;
-  return q.text(0);
+  return q.integer(0);
 }
 
 }  // namespace
@@ -303,11 +314,10 @@ int Archive::recordVantdata() {
         continue;
     }
     const std::string fingerprint = fingerprintOf(readFiles(vantdata_, test.files));
-    std::optional<EntrySummary> newest = newestOf(test.stem);
     Transaction t(*db_);
     int64_t entryId = 0;
-    if (newest && fingerprintOfEntry(*db_, newest->id) == fingerprint) {
-      entryId = newest->id;
+    if (std::optional<int64_t> same = entryWithFingerprint(*db_, key, fingerprint)) {
+      entryId = *same;
     } else {
       entryId = record(readTest(vantdata_, test.stem));
       ++added;
@@ -387,6 +397,12 @@ std::optional<EntrySummary> Archive::newestOf(const std::string& stem) {
   q.bind(1, lower(stem));
   if (!q.step()) return std::nullopt;
   return summaryOf(q);
+}
+
+std::optional<EntrySummary> Archive::entryWithFiles(const std::string& stem,
+                                                    const std::string& fingerprint) {
+  std::optional<int64_t> id = entryWithFingerprint(*db_, lower(stem), fingerprint);
+  return id ? entry(*id) : std::nullopt;
 }
 
 std::vector<StoredFile> Archive::files(int64_t id) {

@@ -73,6 +73,9 @@ class Archive {
   std::vector<EntrySummary> entriesOf(const std::string& stem);
   std::optional<EntrySummary> entry(int64_t id);
   std::optional<EntrySummary> newestOf(const std::string& stem);
+  // The newest entry of the stem whose files have this fingerprint (fingerprintOf).
+  std::optional<EntrySummary> entryWithFiles(const std::string& stem,
+                                             const std::string& fingerprint);
   std::vector<StoredFile> files(int64_t id);
   EntryResults results(int64_t id);
 

@@ -48,6 +48,10 @@ std::string clip(const std::string& s, size_t width = 74) {
   return s.size() > width ? "..." + s.substr(s.size() - (width - 3)) : s;
 }
 
+std::string clipEnd(const std::string& s, size_t width) {
+  return s.size() > width ? s.substr(0, width - 3) + "..." : s;
+}
+
 std::string fitted(const std::string& s, size_t width) {
   return s.size() > width ? s.substr(0, width) : s + std::string(width - s.size(), ' ');
 }
@@ -170,7 +174,7 @@ void Driver::menu() {
                std::to_string(holder > 0 ? holder : 0) + ").";
     if (!notice.empty()) {
       run_.locate(19, 1);
-      run_.printLine(clip(notice, 80));
+      run_.printLine(clipEnd(notice, 80));
     }
     if (announce) {
       run_.locate(21, 5);
@@ -316,6 +320,16 @@ std::string Driver::whoseTest(const std::string& stem) {
          suiteDate(newest->taken);
 }
 
+archive::EntrySummary Driver::folderTest(const std::string& folder, const std::string& stem) {
+  const archive::TestRecord r = archive::readTest(folder, stem);
+  archive::EntrySummary test{0, r.idNumber, r.stem, r.taken, r.name, r.choice, true};
+  // A copy of an archived test carries the date it was taken, which its files may not.
+  withArchive([&](archive::Archive& a) {
+    if (std::optional<archive::EntrySummary> e = a.entryWithFiles(stem, r.fingerprint)) test = *e;
+  });
+  return test;
+}
+
 void Driver::newTest() {
   std::optional<TestLock> lock = lockForTest();
   if (!lock) return;
@@ -351,7 +365,7 @@ void Driver::newTest() {
   if (earlier) {
     run_.cls();
     run_.locate(10, 1);
-    run_.printLine(clip(id + " held " + whoseTest(stem) + "; it stays in the history.", 80));
+    run_.printLine(clipEnd(id + " held " + whoseTest(stem) + "; it stays in the history.", 80));
     run_.locate(12, 5);
     run_.print("Press any key to go on with the new test.");
     run_.waitKey();
@@ -503,10 +517,8 @@ void Driver::retrieve() {
   std::string folder = askFolder("From which folder do you want to retrieve test files?");
   if (folder.empty()) return;
   std::vector<archive::EntrySummary> found;
-  for (const archive::FolderTest& t : archive::testsInFolder(folder)) {
-    const archive::TestRecord r = archive::readTest(folder, t.stem);
-    found.push_back({0, r.idNumber, r.stem, r.taken, r.name, r.choice, true});
-  }
+  for (const archive::FolderTest& t : archive::testsInFolder(folder))
+    found.push_back(folderTest(folder, t.stem));
   std::string id =
       pickTest("Which test do you want to retrieve from " + clip(folder, 40) + "?", found);
   if (id.empty()) return;
@@ -557,7 +569,7 @@ void Driver::backUp() {
     return;
   }
   if (!archive::testInFolder(folder, stem).files.empty()) {
-    const archive::TestRecord old = archive::readTest(folder, stem);
+    const archive::EntrySummary old = folderTest(folder, stem);
     run_.cls();
     run_.locate(5, 5);
     run_.printLine("The folder holds a backup of " + id + ": " +

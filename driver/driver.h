@@ -65,6 +65,9 @@ class Driver {
   std::vector<archive::EntrySummary> storedTests();
   // Records the test of `stem` now in VANTDATA as a test run here.
   void recordRun(const std::string& stem, bool finished, bool analysed);
+  // The test of `stem` in a folder, as its archive entry has it when the archive holds those
+  // files, else as its files tell.
+  archive::EntrySummary folderTest(const std::string& folder, const std::string& stem);
   // "PAT DOE of 03-25-1992": whose test of which date the stem's newest entry is.
   std::string whoseTest(const std::string& stem);
 
