@@ -35,7 +35,8 @@ CREATE TABLE entry (
   fingerprint   TEXT NOT NULL,
   recorded_at   TEXT NOT NULL DEFAULT (strftime('%Y-%m-%dT%H:%M:%S', 'now'))
 );
-CREATE INDEX entry_newest ON entry (taken DESC, id DESC);
+-- The lists read their columns from the indexes alone.
+CREATE INDEX entry_newest ON entry (taken DESC, id DESC, id_number, stem, name, choice, finished);
 CREATE INDEX entry_of_stem ON entry (stem_key, taken DESC, id DESC);
 CREATE TABLE entry_file (
   entry_id     INTEGER NOT NULL REFERENCES entry (id) ON DELETE CASCADE,
@@ -366,11 +367,12 @@ std::vector<EntrySummary> Archive::storedTests() {
 }
 
 std::vector<EntrySummary> Archive::archivedNumbers() {
-  Statement q(*db_, (std::string("SELECT ") + kSummaryColumns +
-                     " FROM (SELECT *, row_number() OVER (PARTITION BY stem_key "
-                     "ORDER BY taken DESC, id DESC) AS n FROM entry) WHERE n = 1 "
-                     "ORDER BY taken DESC, id DESC")
-                        .c_str());
+  // max() over the whole ordering key picks each number's newest row, whose columns come with it.
+  Statement q(*db_,
+              "SELECT id, id_number, stem, taken, name, choice, finished FROM ("
+              "SELECT id, id_number, stem, taken, name, choice, finished, "
+              "max(taken || printf('%020d', id)) FROM entry GROUP BY stem_key) "
+              "ORDER BY taken DESC, id DESC");
   return summaries(q);
 }
 
