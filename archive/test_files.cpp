@@ -117,46 +117,6 @@ std::string dateOfChange(int64_t nanos) {
   return buf;
 }
 
-// The allowance the dietary table sets beside a component; none for those it shows as NA.
-std::optional<float> allowanceOf(catalog::Component component, const Allowances& a) {
-  switch (component) {
-    case catalog::kCalcium:
-      return a.calcium;
-    case catalog::kIron:
-      return a.iron;
-    case catalog::kMagnesium:
-      return a.magnesium;
-    case catalog::kPhosphorus:
-      return a.phosphorus;
-    case catalog::kPotassium:
-      return a.potassium;
-    case catalog::kSodium:
-      return a.sodium;
-    case catalog::kZinc:
-      return a.zinc;
-    case catalog::kVitaminC:
-      return a.vitaminC;
-    case catalog::kThiamine:
-      return a.thiamine;
-    case catalog::kRiboflavin:
-      return a.riboflavin;
-    case catalog::kNiacin:
-      return a.niacin;
-    case catalog::kVitaminB6:
-      return a.vitaminB6;
-    case catalog::kFolacin:
-      return a.folacin;
-    case catalog::kVitaminB12:
-      return a.vitaminB12;
-    case catalog::kVitaminA:
-      return a.vitaminA;
-    case catalog::kVitaminE:
-      return a.vitaminE;
-    default:
-      return std::nullopt;
-  }
-}
-
 std::string answerAt(const TestRecord& r, int position) {
   if (r.answers.empty()) return "";
   const auto& a = r.answers[static_cast<size_t>(position)];
@@ -211,7 +171,8 @@ void readIntake(Reader& reader, TestRecord& r) {
   std::vector<IntakeRow> rows;
   for (int c = 0; c < catalog::kComponents; ++c) {
     IntakeRow row{(*mean)[static_cast<size_t>(c)], std::nullopt};
-    if (allowances) row.allowance = allowanceOf(static_cast<catalog::Component>(c), *allowances);
+    if (allowances)
+      row.allowance = catalog::allowanceFor(static_cast<catalog::Component>(c), *allowances);
     rows.push_back(row);
   }
   r.intake = std::move(rows);
