@@ -80,6 +80,7 @@ struct Reader {
     settings.faults.clear();
     settings.keysFile.reset();
     settings.screenLog.reset();
+    settings.printer = "/dev/null";
     settings.drives['Z'] = driveDir;
     run = std::make_unique<Run>(settings, ErrorHandling::kNone,
                                 std::make_unique<Keyboard>(std::make_unique<MemorySource>("")),

@@ -389,14 +389,15 @@ std::string Driver::pickTest(const std::string& question,
       run_.printLine("(no tests are stored)");
     } else {
       run_.locate(4, 5);
-      run_.printLine("      Number     Name                            Date        Kind");
+      run_.printLine(std::string(6, ' ') + fitted("Number", 11) + fitted("Name", 25) +
+                     fitted("Date", 12) + "Kind");
       for (size_t i = page * kListLines; i < std::min(tests.size(), (page + 1) * kListLines); ++i) {
         const archive::EntrySummary& t = tests[i];
         run_.locate(5 + static_cast<int>(i - page * kListLines), 5);
         std::string number = std::to_string(i + 1) + ".";
         run_.printLine(std::string(5 - std::min<size_t>(5, number.size()), ' ') + number + " " +
-                       fitted(t.idNumber, 10) + " " + fitted(t.name, 31) + " " +
-                       fitted(suiteDate(t.taken), 11) + " " + fitted(kindOf(t), 19));
+                       fitted(t.idNumber, 10) + " " + fitted(t.name, 24) + " " +
+                       fitted(suiteDate(t.taken), 11) + " " + kindOf(t));
       }
       if (pages > 1) {
         run_.locate(18, 5);

@@ -163,6 +163,26 @@ TEST_F(ArchiveScenario, NoFileOfTheEarlierTestIsLeftUnderTheNumber) {
   }
 }
 
+// Twelve tests a page, newest first; a line is picked by its number on any page.
+TEST_F(ArchiveScenario, ListsArePagedAndPickedByLine) {
+  driver(symptomTest("PAT DOE"));
+  for (int n = 1; n <= 12; ++n) {
+    const std::string stem = "1000000" + std::to_string(n % 10) + "." + std::to_string(n / 10);
+    for (const std::string& suffix : testFiles("VANTDATA"))
+      s.writeRaw("VANTDATA/" + stem + suffix, s.readRaw(answerFile(suffix)));
+  }
+  RunResult r = driver("3\rN\r13\r1\r" + pagesThenLeave());
+  const int first = r.find("Page 1 of 2: N for the next page, P for the one before.");
+  ASSERT_GE(first, 0);
+  EXPECT_TRUE(r.screens[static_cast<size_t>(first)].contains(
+      "12. 100000001  PAT DOE                  03-25-1992  symptoms"))
+      << r.screens[static_cast<size_t>(first)].text();
+  const int second = r.find("Page 2 of 2", first);
+  ASSERT_GT(second, first);
+  EXPECT_TRUE(r.screens[static_cast<size_t>(second)].contains("13. 123456789  PAT DOE"));
+  EXPECT_TRUE(hasLine(r, "The review of 123456789 is complete."));
+}
+
 // A test stopped part way (the printer is off when the report is printed) is kept as stopped.
 TEST_F(ArchiveScenario, AStoppedTestIsKeptAsStopped) {
   s.env["VANTIRO_FAULT"] = "print:1:25";
