@@ -36,10 +36,11 @@ std::unique_ptr<archive::Archive> archiveOf(const std::optional<std::string>& di
   } catch (const std::exception& e) {
     throw CommandFailed(e.what());
   }
-  OpenedArchive opened = openArchive(inst.dir);
-  if (!opened.archive) throw CommandFailed(opened.notice);
-  if (!opened.notice.empty()) std::cerr << "vantiro: " << opened.notice << "\n";
-  return std::move(opened.archive);
+  std::string notice;
+  std::unique_ptr<archive::Archive> a = archive::Archive::open(inst.dir, &notice);
+  if (!notice.empty()) std::cerr << "vantiro: " << notice << "\n";
+  a->recordVantdata();
+  return a;
 }
 
 std::optional<std::string> optionalArg(const std::vector<std::string>& args, size_t i) {
