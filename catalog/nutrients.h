@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace vt::catalog {
@@ -58,5 +59,48 @@ inline constexpr std::array<ComponentTexts, kComponents> kComponentTexts = {{
     {"     SAT FAT", "GRAMS"},      {" MONOSAT FAT", "GRAMS"},      {" POLYSAT FAT", "GRAMS"},
     {" CHOLESTEROL", "MILLIGRAMS"}, {"     ALCOHOL", "GRAMS"},
 }};
+
+// The allowance the dietary table sets beside a component, from the allowances of allowances/
+// (`Allowances`, taken as a template parameter so that the catalog needs no part of it); none for
+// the components whose rows show "NA".
+template <typename Allowances>
+std::optional<float> allowanceFor(Component component, const Allowances& a) {
+  switch (component) {
+    case kCalcium:
+      return a.calcium;
+    case kIron:
+      return a.iron;
+    case kMagnesium:
+      return a.magnesium;
+    case kPhosphorus:
+      return a.phosphorus;
+    case kPotassium:
+      return a.potassium;
+    case kSodium:
+      return a.sodium;
+    case kZinc:
+      return a.zinc;
+    case kVitaminC:
+      return a.vitaminC;
+    case kThiamine:
+      return a.thiamine;
+    case kRiboflavin:
+      return a.riboflavin;
+    case kNiacin:
+      return a.niacin;
+    case kVitaminB6:
+      return a.vitaminB6;
+    case kFolacin:
+      return a.folacin;
+    case kVitaminB12:
+      return a.vitaminB12;
+    case kVitaminA:
+      return a.vitaminA;
+    case kVitaminE:
+      return a.vitaminE;
+    default:
+      return std::nullopt;
+  }
+}
 
 }  // namespace vt::catalog

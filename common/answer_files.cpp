@@ -1,5 +1,6 @@
 #include "common/answer_files.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "common/data_store.h"
@@ -57,17 +58,36 @@ void writeClosingRecord(Run& run, const std::string& dataPrefix, const std::stri
 std::vector<std::string> readAnswers(Run& run, const std::string& dataPrefix,
                                      const std::string& stem, const std::string& dir) {
   std::vector<std::string> answers(kAnswerPositions + 1);
-  for (const AnswerBlock& block : kAnswerBlocks) {
-    const std::vector<std::string> lines = readLinesAtLeast(
-        run, answerPath(dataPrefix, stem, suffix('A', block.digit), dir), block.lineCount());
-    for (int k = block.first; k <= block.last; ++k)
-      answers[static_cast<size_t>(k)] = valueOf(lines[static_cast<size_t>(k - block.first)]);
-  }
+  for (const AnswerBlock& block : kAnswerBlocks)
+    readAnswerBlock(run, dataPrefix, stem, block, answers, dir);
   // The closing record of the last symptom program is not used; it only has to be there, whole.
   const AnswerBlock& last = kAnswerBlocks[std::size(kAnswerBlocks) - 1];
   readLinesAtLeast(run, answerPath(dataPrefix, stem, suffix('D', last.digit), dir),
                    ClosingRecord::kLines);
   return answers;
+}
+
+void readAnswerBlock(Run& run, const std::string& dataPrefix, const std::string& stem,
+                     const AnswerBlock& block, std::vector<std::string>& answers,
+                     const std::string& dir) {
+  const std::vector<std::string> lines = readLinesAtLeast(
+      run, answerPath(dataPrefix, stem, suffix('A', block.digit), dir), block.lineCount());
+  answers.resize(std::max(answers.size(), static_cast<size_t>(kAnswerPositions + 1)));
+  for (int k = block.first; k <= block.last; ++k)
+    answers[static_cast<size_t>(k)] = valueOf(lines[static_cast<size_t>(k - block.first)]);
+}
+
+ClosingRecord readClosingRecord(Run& run, const std::string& dataPrefix, const std::string& stem,
+                                char programDigit, const std::string& dir) {
+  const std::vector<std::string> lines = readLinesAtLeast(
+      run, answerPath(dataPrefix, stem, suffix('D', programDigit), dir), ClosingRecord::kLines);
+  ClosingRecord record;
+  record.elapsed = static_cast<float>(leadingNumber(lines[0]));
+  record.userIdentifier = lines[1];
+  record.makerContact = lines[2];
+  record.versionText = lines[3];
+  record.date = valueOf(lines[4]);
+  return record;
 }
 
 void writeSupplementMode(Run& run, const std::string& dataPrefix, const std::string& stem,

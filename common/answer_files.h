@@ -64,6 +64,16 @@ void writeClosingRecord(Run& run, const std::string& dataPrefix, const std::stri
 std::vector<std::string> readAnswers(Run& run, const std::string& dataPrefix,
                                      const std::string& stem, const std::string& dir = "VANTDATA");
 
+// The answers of one block from its A file into answers[block.first..block.last] (each value its
+// whole line with leading blanks removed); a shorter file ends the program (readLinesAtLeast).
+// For readers of a test that may have stopped after any of the symptom programs.
+void readAnswerBlock(Run& run, const std::string& dataPrefix, const std::string& stem,
+                     const AnswerBlock& block, std::vector<std::string>& answers,
+                     const std::string& dir = "VANTDATA");
+// The closing record D of one symptom program; a file of fewer than five lines ends the program.
+ClosingRecord readClosingRecord(Run& run, const std::string& dataPrefix, const std::string& stem,
+                                char programDigit, const std::string& dir = "VANTDATA");
+
 // A5, one line: the supplement-answer mode, "1" exact amounts, "0" approximate, or empty.
 void writeSupplementMode(Run& run, const std::string& dataPrefix, const std::string& stem,
                          const std::string& mode);

@@ -104,6 +104,24 @@ TEST_F(AnswerFilesTest, AnswersAreWholeLinesWithLeadingBlanksRemoved) {
   EXPECT_EQ(a[135], "Y");
 }
 
+// A test stopped after the first symptom program: its one block and closing record read back.
+TEST_F(AnswerFilesTest, OneBlockAndItsClosingRecordReadBackAsWritten) {
+  AnswerLists lists;
+  lists.answers[1] = "PAT DOE";
+  lists.answers[50] = "N";
+  auto run = make();
+  writeAnswerFiles(*run, "C:", kStem, '1', lists, 1, 50,
+                   ClosingRecord{12.5f, "1", "maker", "1.6", "03-25-1992"});
+  std::vector<std::string> answers;
+  readAnswerBlock(*run, "C:", kStem, kAnswerBlocks[0], answers);
+  ASSERT_EQ(answers.size(), 136u);
+  EXPECT_EQ(answers[1], "PAT DOE");
+  EXPECT_EQ(answers[50], "N");
+  EXPECT_EQ(answers[51], "");
+  const ClosingRecord d1 = readClosingRecord(*run, "C:", kStem, '1');
+  EXPECT_EQ(d1.lines(), (ClosingRecord{12.5f, "1", "maker", "1.6", "03-25-1992"}.lines()));
+}
+
 // A file that ends too early ends the program with the platform's report naming it (in the
 // caller's letter case), also under an error handler that would retry or restart: the file
 // would be just as short on a retry.

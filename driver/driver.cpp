@@ -1,14 +1,20 @@
 #include "driver/driver.h"
 
 #include <signal.h>
+#include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
+#include "archive/compare.h"
 #include "common/data_store.h"
 #include "common/number_form.h"
 #include "driver/install.h"
@@ -20,17 +26,16 @@ namespace vt::driver {
 
 namespace {
 
-constexpr const char* kMenuLines[] = {
-    "1. Take a new test",
-    "2. Continue an earlier food intake",
-    "3. Review an earlier test (on the screen or printed)",
-    "4. Retrieve test files from a folder",
-    "5. Back up test files to a folder",
-    "6. Read the documentation",
-    "7. Distributor agreement form",
-    "8. Leave",
+// The menu: the numbers 1 to 8 stay as they always were (scripts type them); new entries take
+// the numbers after them.
+struct MenuEntry {
+  int number;
+  const char* text;
+  void (Driver::*run)();  // nullptr: leave
 };
-constexpr int kMenuChoices = 8;
+
+// How many stored tests a page of a list shows.
+constexpr size_t kListLines = 12;
 
 // The whole-number value of an answer, or 0 when it is not one.
 int wholeNumber(const std::string& text) {
@@ -39,8 +44,16 @@ int wholeNumber(const std::string& text) {
   return v == static_cast<int>(v) ? static_cast<int>(v) : 0;
 }
 
-std::string clip(const std::string& s) {
-  return s.size() > 74 ? "..." + s.substr(s.size() - 71) : s;
+std::string clip(const std::string& s, size_t width = 74) {
+  return s.size() > width ? "..." + s.substr(s.size() - (width - 3)) : s;
+}
+
+std::string clipEnd(const std::string& s, size_t width) {
+  return s.size() > width ? s.substr(0, width - 3) + "..." : s;
+}
+
+std::string fitted(const std::string& s, size_t width) {
+  return s.size() > width ? s.substr(0, width) : s + std::string(width - s.size(), ' ');
 }
 
 std::optional<std::string> env(const char* name) {
@@ -60,7 +73,59 @@ void anchorSettingPaths() {
   }
 }
 
+// mm-dd-yyyy, as the suite shows dates, from the archive's yyyy-mm-dd.
+std::string suiteDate(const std::string& iso) {
+  return iso.size() == 10 ? iso.substr(5, 2) + "-" + iso.substr(8, 2) + "-" + iso.substr(0, 4)
+                          : iso;
+}
+
+std::string kindOf(const archive::EntrySummary& e) {
+  std::string kind = e.choice == "1"   ? "both questionnaires"
+                     : e.choice == "2" ? "symptoms"
+                     : e.choice == "3" ? "food intake"
+                                       : "unknown";
+  return e.finished ? kind : kind + " (stopped)";
+}
+
+// The name, inode and modification time of every file in VANTDATA.
+struct FileStamp {
+  ino_t inode;
+  int64_t changed;
+};
+using Listing = std::map<std::string, FileStamp>;
+
+Listing listing(const std::string& dir) {
+  Listing files;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    struct stat st {};
+    if (::stat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    files[entry.path().filename().string()] = {
+        st.st_ino, static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+  }
+  return files;
+}
+
+bool sameBytes(const fs::path& a, const fs::path& b) {
+  std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
+  if (!x || !y) return false;
+  std::ostringstream bx, by;
+  bx << x.rdbuf();
+  by << y.rdbuf();
+  return bx.str() == by.str();
+}
+
 }  // namespace
+
+Driver::Driver(Run& run, Launcher& launcher, std::string installDir, std::string startDir,
+               bool created, archive::Archive* archive, std::string notice)
+    : run_(run),
+      launcher_(launcher),
+      installDir_(std::move(installDir)),
+      startDir_(std::move(startDir)),
+      created_(created),
+      archive_(archive),
+      notice_(std::move(notice)) {}
 
 void Driver::message(const std::vector<std::string>& lines) {
   run_.cls();
@@ -79,6 +144,18 @@ std::string Driver::hostDir(const char* dosDir) {
 }
 
 void Driver::menu() {
+  static const MenuEntry kEntries[] = {
+      {1, "1. Take a new test", &Driver::newTest},
+      {2, "2. Continue an earlier food intake", &Driver::continueIntake},
+      {3, "3. Review an earlier test (on the screen or printed)", &Driver::review},
+      {4, "4. Retrieve test files from a folder", &Driver::retrieve},
+      {5, "5. Back up test files to a folder", &Driver::backUp},
+      {6, "6. Read the documentation", &Driver::readGuide},
+      {7, "7. Distributor agreement form", &Driver::distributorForm},
+      {8, "8. Leave", nullptr},
+      {9, "9. Compare a person's tests", &Driver::compareTests},
+  };
+  const int count = static_cast<int>(std::size(kEntries));
   bool announce = created_;
   for (;;) {
     run_.cls();
@@ -86,9 +163,18 @@ void Driver::menu() {
     run_.printLine("VANTIRO (TM)  Nutrition Analysis Suite");
     run_.locate(4, 5);
     run_.printLine("Installation: " + clip(installDir_));
-    for (int i = 0; i < kMenuChoices; ++i) {
+    for (int i = 0; i < count; ++i) {
       run_.locate(7 + i, 10);
-      run_.printLine(kMenuLines[i]);
+      run_.printLine(kEntries[i].text);
+    }
+    std::string notice = notice_;
+    notice_.clear();
+    if (pid_t holder = TestLock::holder(hostDir("TEMPSTOR")); holder != 0)
+      notice = "A test is under way in this installation (process " +
+               std::to_string(holder > 0 ? holder : 0) + ").";
+    if (!notice.empty()) {
+      run_.locate(19, 1);
+      run_.printLine(clipEnd(notice, 80));
     }
     if (announce) {
       run_.locate(21, 5);
@@ -99,36 +185,19 @@ void Driver::menu() {
     }
     run_.locate(17, 5);
     int choice = wholeNumber(run_.readPrompted("Type the number of your choice and press return"));
-    switch (choice) {
-      case 1:
-        newTest();
-        break;
-      case 2:
-        continueIntake();
-        break;
-      case 3:
-        review();
-        break;
-      case 4:
-        retrieve();
-        break;
-      case 5:
-        backUp();
-        break;
-      case 6:
-        runOne("guide");
-        break;
-      case 7:
-        runOne("dealform");
-        break;
-      case 8:
-        return;
-      default:
-        run_.cls();
-        run_.locate(12, 5);
-        run_.printLine("Please type a number from 1 to 8 and press return.");
-        run_.pause(5000);
+    const MenuEntry* picked = nullptr;
+    for (const MenuEntry& e : kEntries)
+      if (e.number == choice) picked = &e;
+    if (!picked) {
+      run_.cls();
+      run_.locate(12, 5);
+      run_.printLine("Please type a number from 1 to " + std::to_string(count) +
+                     " and press return.");
+      run_.pause(5000);
+      continue;
     }
+    if (!picked->run) return;
+    (this->*(picked->run))();
   }
 }
 
@@ -149,8 +218,7 @@ bool Driver::runOne(const std::string& program) {
   return false;
 }
 
-void Driver::askOutput(const std::string& program) {
-  const std::string what = program == "reporter" ? "the analysis report" : "the dietary analysis";
+int Driver::askScreenOrPrinter(const std::string& what) {
   for (;;) {
     run_.cls();
     run_.locate(5, 5);
@@ -161,10 +229,7 @@ void Driver::askOutput(const std::string& program) {
     run_.printLine("2. On the printer");
     run_.locate(12, 5);
     int choice = wholeNumber(run_.readPrompted("Type 1 or 2 and press return"));
-    if (choice == 1 || choice == 2) {
-      run_.writeValue("TEMPSTOR\\xprntcod", std::to_string(choice));
-      return;
-    }
+    if (choice == 1 || choice == 2) return choice;
     run_.cls();
     run_.locate(12, 5);
     run_.printLine("Please type 1 for the screen or 2 for the printer.");
@@ -172,11 +237,17 @@ void Driver::askOutput(const std::string& program) {
   }
 }
 
-bool Driver::runSteps(const std::vector<Step>& steps, const std::string& idNumber) {
+void Driver::askOutput(const std::string& program) {
+  const std::string what = program == "reporter" ? "the analysis report" : "the dietary analysis";
+  run_.writeValue("TEMPSTOR\\xprntcod", std::to_string(askScreenOrPrinter(what)));
+}
+
+bool Driver::runSteps(const std::vector<Step>& steps, const std::string& idNumber, bool* analysed) {
   for (const Step& step : steps) {
     switch (step.kind) {
       case Step::kProgram:
         if (!runOne(step.program)) return false;
+        if (analysed && step.program == "assess2") *analysed = true;
         break;
       case Step::kAskOutput:
         askOutput(step.program);
@@ -197,7 +268,75 @@ void Driver::startTest(const char* startMode) {
   fs::remove(run_.fs().hostPath("TEMPSTOR\\CHOICE"), ec);
 }
 
+std::optional<TestLock> Driver::lockForTest() {
+  pid_t holder = 0;
+  std::optional<TestLock> lock = TestLock::take(hostDir("TEMPSTOR"), &holder);
+  if (!lock)
+    message({"A test is under way in this installation (process " + std::to_string(holder) + ").",
+             "Until it ends, only the comparison of tests, the documentation and the",
+             "distributor form can be used here."});
+  return lock;
+}
+
+bool Driver::withArchive(const std::function<void(archive::Archive&)>& op) {
+  if (!archive_) return false;
+  try {
+    op(*archive_);
+    return true;
+  } catch (const archive::ArchiveError& e) {
+    std::string what = e.what();
+    if (!what.empty())
+      what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
+    notice_ = what + "; the tests go on.";
+  }
+  return false;
+}
+
+std::vector<archive::EntrySummary> Driver::storedTests() {
+  std::vector<archive::EntrySummary> tests;
+  withArchive([&](archive::Archive& a) { tests = a.storedTests(); });
+  return tests;
+}
+
+void Driver::recordRun(const std::string& stem, bool finished, bool analysed) {
+  const std::string data = hostDir("VANTDATA");
+  if (archive::testInFolder(data, stem).files.empty()) return;
+  withArchive([&](archive::Archive& a) {
+    archive::TestRecord test = archive::readTest(
+        data, stem,
+        analysed ? std::optional<archive::ScratchSource>(archive::ScratchSource{installDir_})
+                 : std::nullopt,
+        run_.date());
+    test.finished = finished;
+    a.noteVantdata(stem, a.record(test));
+  });
+}
+
+std::string Driver::whoseTest(const std::string& stem) {
+  std::optional<archive::EntrySummary> newest;
+  withArchive([&](archive::Archive& a) { newest = a.newestOf(stem); });
+  if (!newest) return "an earlier test";
+  return (newest->name.empty() ? std::string("an unnamed person") : newest->name) + "'s test of " +
+         suiteDate(newest->taken);
+}
+
+archive::EntrySummary Driver::folderTest(const std::string& folder, const std::string& stem) {
+  const archive::TestRecord r = archive::readTest(folder, stem);
+  archive::EntrySummary test{0, r.idNumber, r.stem, r.taken, r.name, r.choice, true};
+  // A copy of an archived test carries the date it was taken, which its files may not.
+  withArchive([&](archive::Archive& a) {
+    if (std::optional<archive::EntrySummary> e = a.entryWithFiles(stem, r.fingerprint)) test = *e;
+  });
+  return test;
+}
+
 void Driver::newTest() {
+  std::optional<TestLock> lock = lockForTest();
+  if (!lock) return;
+  // Every test in VANTDATA is in the archive before this one can replace any of its files.
+  const bool kept = withArchive([](archive::Archive& a) { a.recordVantdata(); });
+  const std::string data = hostDir("VANTDATA");
+  const Listing before = listing(data);
   startTest("0");
   if (!runOne("symptom1")) return;
   if (!run_.fileExists("TEMPSTOR\\CHOICE")) return;
@@ -205,21 +344,87 @@ void Driver::newTest() {
   std::vector<Step> steps = stepsForChoice(choice);
   if (steps.empty()) return;
   std::string id = run_.readValue("TEMPSTOR\\SSN");
-  if (runSteps(steps, id))
-    message({"The test is complete.", "Its answer files are stored under " + id + "."});
+  const std::string stem = testStem(id);
+
+  // The files of the earlier test of this number that symptom1 did not write anew go, so that
+  // none of them reaches this test; the archive keeps them.
+  const archive::FolderTest now = archive::testInFolder(data, stem);
+  const Listing after = listing(data);
+  bool earlier = false;
+  for (const std::string& name : now.files) {
+    auto it = before.find(name);
+    auto stamp = after.find(name);
+    if (it == before.end() || stamp == after.end()) continue;
+    earlier = true;
+    if (kept && stamp->second.inode == it->second.inode &&
+        stamp->second.changed == it->second.changed) {
+      std::error_code ec;
+      fs::remove(fs::path(data) / name, ec);
+    }
+  }
+  if (earlier) {
+    run_.cls();
+    run_.locate(10, 1);
+    run_.printLine(clipEnd(id + " held " + whoseTest(stem) + "; it stays in the history.", 80));
+    run_.locate(12, 5);
+    run_.print("Press any key to go on with the new test.");
+    run_.waitKey();
+  }
+  bool analysed = false;
+  const bool finished = runSteps(steps, id, &analysed);
+  recordRun(stem, finished, analysed);
+  if (finished) message({"The test is complete.", "Its answer files are stored under " + id + "."});
 }
 
-std::string Driver::askIdNumber(const std::string& question) {
+std::string Driver::pickTest(const std::string& question,
+                             const std::vector<archive::EntrySummary>& tests) {
+  const size_t pages = std::max<size_t>(1, (tests.size() + kListLines - 1) / kListLines);
+  size_t page = 0;
   for (;;) {
     run_.cls();
-    run_.locate(5, 5);
+    run_.locate(2, 5);
     run_.printLine(question);
-    run_.locate(7, 5);
-    run_.printLine("(nine characters, or just press return to go back to the menu)");
-    run_.locate(10, 5);
-    std::string id = run_.readPrompted("Identification number");
-    if (id.empty()) return "";
-    if (idNumberAcceptable(id)) return id;
+    if (tests.empty()) {
+      run_.locate(5, 5);
+      run_.printLine("(no tests are stored)");
+    } else {
+      run_.locate(4, 5);
+      run_.printLine(std::string(6, ' ') + fitted("Number", 11) + fitted("Name", 25) +
+                     fitted("Date", 12) + "Kind");
+      for (size_t i = page * kListLines; i < std::min(tests.size(), (page + 1) * kListLines); ++i) {
+        const archive::EntrySummary& t = tests[i];
+        run_.locate(5 + static_cast<int>(i - page * kListLines), 5);
+        std::string number = std::to_string(i + 1) + ".";
+        run_.printLine(std::string(5 - std::min<size_t>(5, number.size()), ' ') + number + " " +
+                       fitted(t.idNumber, 10) + " " + fitted(t.name, 24) + " " +
+                       fitted(suiteDate(t.taken), 11) + " " + kindOf(t));
+      }
+      if (pages > 1) {
+        run_.locate(18, 5);
+        run_.printLine("Page " + std::to_string(page + 1) + " of " + std::to_string(pages) +
+                       ": N for the next page, P for the one before.");
+      }
+    }
+    run_.locate(19, 5);
+    run_.printLine("(a line number or an identification number of nine characters, or just");
+    run_.locate(20, 5);
+    run_.printLine("press return to go back to the menu)");
+    run_.locate(22, 5);
+    std::string answer = run_.readPrompted("Line or identification number");
+    if (answer.empty()) return "";
+    if (pages > 1 && (answer == "N" || answer == "n")) {
+      page = (page + 1) % pages;
+      continue;
+    }
+    if (pages > 1 && (answer == "P" || answer == "p")) {
+      page = (page + pages - 1) % pages;
+      continue;
+    }
+    if (idNumberAcceptable(answer)) return answer;
+    if (answer.size() < 9 && std::all_of(answer.begin(), answer.end(), ::isdigit)) {
+      const size_t line = static_cast<size_t>(std::atol(answer.c_str()));
+      if (line >= 1 && line <= tests.size()) return tests[line - 1].idNumber;
+    }
     run_.cls();
     run_.locate(12, 5);
     run_.printLine("An identification number has nine characters without spaces or punctuation.");
@@ -264,54 +469,97 @@ bool Driver::askYesNo(const std::string& question) {
 }
 
 void Driver::continueIntake() {
-  std::string id = askIdNumber("Which test's food intake do you want to continue?");
+  std::optional<TestLock> lock = lockForTest();
+  if (!lock) return;
+  std::string id = pickTest("Which test's food intake do you want to continue?", storedTests());
   if (id.empty()) return;
   if (!run_.fileExists(answerPath("", testStem(id), "G"))) {
     message({"No stored food intake was found for " + id + "."});
     return;
   }
+  withArchive([](archive::Archive& a) { a.recordVantdata(); });
   startTest("4");
   if (!runOne("symptom1")) return;
   run_.writeValue("TEMPSTOR\\SSN", id);
-  if (runSteps(stepsForContinuedIntake(), id))
-    message({"The food intake of " + id + " is complete."});
+  bool analysed = false;
+  const bool finished = runSteps(stepsForContinuedIntake(), id, &analysed);
+  recordRun(testStem(id), finished, analysed);
+  if (finished) message({"The food intake of " + id + " is complete."});
 }
 
 void Driver::review() {
-  std::string id = askIdNumber("Which test do you want to review?");
+  std::optional<TestLock> lock = lockForTest();
+  if (!lock) return;
+  std::string id = pickTest("Which test do you want to review?", storedTests());
   if (id.empty()) return;
   const std::string stem = testStem(id);
   auto has = [&](const char* suffix) { return run_.fileExists(answerPath("", stem, suffix)); };
-  bool symptomTest = has("A1") && has("A2") && has("A3") && has("D3");
-  bool foodIntake = has("G");
-  bool nutrientFiles = has("N") && has("H") && has("L") && has("M");
+  // The stored choice says what the test holds; files of another kind under the same number
+  // are not this test's.
+  const std::string choice = has("CH") ? run_.readValue(answerPath("", stem, "CH")) : "";
+  const bool symptoms = choice != "3", food = choice != "2";
+  bool symptomTest = symptoms && has("A1") && has("A2") && has("A3") && has("D3");
+  bool foodIntake = food && has("G");
+  bool nutrientFiles = food && has("N") && has("H") && has("L") && has("M");
   if (!symptomTest && !foodIntake && !nutrientFiles) {
     message({"No stored test was found for " + id + "."});
     return;
   }
-  if (runSteps(stepsForReview(symptomTest, foodIntake, nutrientFiles), id))
-    message({"The review of " + id + " is complete."});
+  withArchive([](archive::Archive& a) { a.recordVantdata(); });
+  const bool finished = runSteps(stepsForReview(symptomTest, foodIntake, nutrientFiles), id);
+  // A review writes the saved report again; that is no new test.
+  withArchive([&](archive::Archive& a) { a.noteVantdata(stem); });
+  if (finished) message({"The review of " + id + " is complete."});
 }
 
 void Driver::retrieve() {
+  std::optional<TestLock> lock = lockForTest();
+  if (!lock) return;
   std::string folder = askFolder("From which folder do you want to retrieve test files?");
   if (folder.empty()) return;
-  std::string id = askIdNumber("Which test do you want to retrieve from " + clip(folder) + "?");
-  if (id.empty()) return;
-  int n = copyTestFiles(folder, hostDir("VANTDATA"), testStem(id));
-  if (n == 0) {
-    message({"No files of test " + id + " were found in", clip(folder)});
-  } else {
-    message({std::to_string(n) + " file(s) of test " + id + " were retrieved."});
-  }
-}
-
-void Driver::backUp() {
-  std::string id = askIdNumber("Which test do you want to back up?");
+  std::vector<archive::EntrySummary> found;
+  for (const archive::FolderTest& t : archive::testsInFolder(folder))
+    found.push_back(folderTest(folder, t.stem));
+  std::string id =
+      pickTest("Which test do you want to retrieve from " + clip(folder, 40) + "?", found);
   if (id.empty()) return;
   const std::string stem = testStem(id);
   const std::string data = hostDir("VANTDATA");
-  if (testFiles(data, stem).empty()) {
+  if (archive::testInFolder(folder, stem).files.empty()) {
+    message({"No files of test " + id + " were found in", clip(folder)});
+    return;
+  }
+  if (!archive::testInFolder(data, stem).files.empty()) {
+    run_.cls();
+    run_.locate(5, 5);
+    run_.printLine("The installation holds " + whoseTest(stem) + " under " + id + ".");
+    run_.locate(6, 5);
+    run_.printLine("Retrieving replaces all of its files; it stays in the history.");
+    if (!askYesNo("Replace the stored test")) {
+      message({"The stored test of " + id + " was kept."});
+      return;
+    }
+    // The replaced test must be in the archive before its files go.
+    if (!withArchive([](archive::Archive& a) { a.recordVantdata(); })) {
+      message({"The stored test could not be put in the archive, so it was kept.", clip(notice_)});
+      return;
+    }
+    eraseTestFiles(data, stem);
+  }
+  int n = copyTestFiles(folder, data, stem);
+  withArchive([](archive::Archive& a) { a.recordVantdata(); });
+  message({std::to_string(n) + " file(s) of test " + id + " were retrieved."});
+}
+
+void Driver::backUp() {
+  std::optional<TestLock> lock = lockForTest();
+  if (!lock) return;
+  std::string id = pickTest("Which test do you want to back up?", storedTests());
+  if (id.empty()) return;
+  const std::string stem = testStem(id);
+  const std::string data = hostDir("VANTDATA");
+  const std::vector<std::string> stored = testFiles(data, stem);
+  if (stored.empty()) {
     message({"No stored files were found for " + id + "."});
     return;
   }
@@ -321,14 +569,39 @@ void Driver::backUp() {
     message({"That is the folder the tests are stored in; please choose another one."});
     return;
   }
+  if (!archive::testInFolder(folder, stem).files.empty()) {
+    const archive::EntrySummary old = folderTest(folder, stem);
+    run_.cls();
+    run_.locate(5, 5);
+    run_.printLine("The folder holds a backup of " + id + ": " +
+                   (old.name.empty() ? std::string("no name") : old.name) + ", " +
+                   suiteDate(old.taken) + ".");
+    if (!askYesNo("Replace that backup")) {
+      message({"The backup in the folder was kept; nothing was copied."});
+      return;
+    }
+    // The whole older backup goes, so that no file of it stays beside the new one.
+    eraseTestFiles(folder, stem);
+  }
   int n = copyTestFiles(data, folder, stem);
+  bool same = testFiles(folder, stem).size() == stored.size();
+  for (const std::string& name : stored)
+    same = same && sameBytes(fs::path(data) / name, fs::path(folder) / name);
   run_.cls();
   run_.locate(5, 5);
   run_.printLine(std::to_string(n) + " file(s) of test " + id + " were copied to");
   run_.locate(6, 5);
   run_.printLine(clip(folder));
+  if (!same) {
+    message({"The copies in the folder differ from the stored files,",
+             "so the stored files were kept."});
+    return;
+  }
+  run_.locate(8, 5);
+  run_.printLine("Every copy was compared with its stored file, byte for byte.");
   if (askYesNo("Erase them from the installation now")) {
     int erased = eraseTestFiles(data, stem);
+    withArchive([&](archive::Archive& a) { a.noteVantdata(stem); });
     message({std::to_string(erased) + " file(s) of test " + id + " were erased.",
              "They can be retrieved from the backup folder."});
   } else {
@@ -336,22 +609,72 @@ void Driver::backUp() {
   }
 }
 
+void Driver::readGuide() {
+  runOne("guide");
+}
+
+void Driver::distributorForm() {
+  runOne("dealform");
+}
+
+void Driver::compareTests() {
+  std::vector<archive::EntrySummary> numbers;
+  withArchive([&](archive::Archive& a) { numbers = a.archivedNumbers(); });
+  std::string id = pickTest("Whose tests do you want to compare?", numbers);
+  if (id.empty()) return;
+  std::vector<archive::EntryResults> tests;
+  withArchive([&](archive::Archive& a) {
+    for (const archive::EntrySummary& e : a.entriesOf(testStem(id)))
+      tests.push_back(a.results(e.id));
+  });
+  if (tests.empty()) {
+    message({"No archived test was found for " + id + "."});
+    return;
+  }
+  const std::vector<std::string> lines = archive::comparisonLines(tests);
+  if (askScreenOrPrinter("the comparison") == 2) {
+    for (const std::string& l : lines) run_.printerLine(l);
+    run_.printerFormFeed();
+    message({"The comparison of the tests of " + id + " was printed."});
+    return;
+  }
+  constexpr size_t kPageLines = 22;
+  for (size_t start = 0; start < lines.size(); start += kPageLines) {
+    run_.cls();
+    for (size_t i = start; i < std::min(lines.size(), start + kPageLines); ++i)
+      run_.printLine(lines[i]);
+    run_.locate(24, 1);
+    run_.print("Press any key to continue.");
+    run_.waitKey();
+  }
+}
+
+OpenedArchive openArchive(const std::string& installDir) {
+  OpenedArchive opened;
+  try {
+    opened.archive = archive::Archive::open(installDir, &opened.notice);
+    opened.archive->recordVantdata();
+  } catch (const archive::ArchiveError& e) {
+    std::string what = e.what();
+    if (!what.empty())
+      what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
+    opened.notice = what + "; the tests go on.";
+  }
+  return opened;
+}
+
 int runDriver(const std::optional<std::string>& installArgument) {
   const std::string startDir = fs::current_path().string();
-  std::string dir = fs::absolute(installationDirectory(installArgument, env)).lexically_normal();
-  bool created = false;
+  anchorSettingPaths();
+  Installation inst;
   try {
-    created = ensureInstallation(dir);
+    inst = enterInstallation(installArgument);
   } catch (const std::exception& e) {
     std::cerr << "vantiro: " << e.what() << "\n";
     return 1;
   }
-  anchorSettingPaths();
-  if (::chdir(dir.c_str()) != 0) {
-    std::cerr << "vantiro: cannot enter " << dir << "\n";
-    return 1;
-  }
   ::signal(SIGPIPE, SIG_IGN);
+  OpenedArchive opened = openArchive(inst.dir);
 
   RunSettings settings = RunSettings::fromEnvironment();
   // Away from a terminal the driver holds the keystrokes itself and hands the rest to each
@@ -371,10 +694,11 @@ int runDriver(const std::optional<std::string>& installArgument) {
     keyboard = std::make_unique<Keyboard>(std::move(source));
   }
   Run run(settings, ErrorHandling::kNone, std::move(keyboard));
-  Launcher launcher(run, keys, executableDir(), dir);
+  Launcher launcher(run, keys, executableDir(), inst.dir);
   return runProgramWith(run, [&](Run& r) {
     if (r.readValue("xcolor") == "Y") r.setColours(7, 1);
-    Driver driver(r, launcher, dir, startDir, created);
+    Driver driver(r, launcher, inst.dir, startDir, inst.created, opened.archive.get(),
+                  opened.notice);
     driver.menu();
   });
 }

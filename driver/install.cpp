@@ -2,8 +2,10 @@
 
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +66,23 @@ bool ensureInstallation(const std::string& dir) {
   created |= makeDirectory(existing(root, "TEMPSTOR"));
   created |= makeDirectory(existing(root, "VANTDATA"));
   return created;
+}
+
+Installation enterInstallation(const std::optional<std::string>& argument) {
+  auto env = [](const char* name) -> std::optional<std::string> {
+    const char* v = std::getenv(name);
+    return v ? std::optional<std::string>(v) : std::nullopt;
+  };
+  Installation inst;
+  inst.dir = fs::absolute(installationDirectory(argument, env)).lexically_normal().string();
+  if (inst.dir.size() > 1 && inst.dir.back() == '/') inst.dir.pop_back();
+  std::error_code ec;
+  if (fs::exists(inst.dir, ec) && !fs::is_directory(inst.dir, ec))
+    throw std::runtime_error(inst.dir + " is not a folder");
+  inst.created = ensureInstallation(inst.dir);
+  if (::chdir(inst.dir.c_str()) != 0)
+    throw std::runtime_error("cannot enter " + inst.dir + ": " + std::strerror(errno));
+  return inst;
 }
 
 }  // namespace vt::driver

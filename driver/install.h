@@ -16,4 +16,13 @@ std::string installationDirectory(const std::optional<std::string>& argument,
 // installation. Throws std::runtime_error with a readable reason when it cannot.
 bool ensureInstallation(const std::string& dir);
 
+// The installation directory of the command line, made absolute, ready to use and entered
+// (the working directory of the driver and its programs). Throws std::runtime_error with one
+// readable line when it names something that is not a folder or cannot be made.
+struct Installation {
+  std::string dir;
+  bool created = false;
+};
+Installation enterInstallation(const std::optional<std::string>& argument);
+
 }  // namespace vt::driver

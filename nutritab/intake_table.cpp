@@ -9,46 +9,6 @@ namespace vt::nutritab {
 
 namespace {
 
-// The allowance a component's row is set beside; none for the rows that show "NA".
-std::optional<float> allowanceOf(catalog::Component component, const Allowances& a) {
-  switch (component) {
-    case catalog::kCalcium:
-      return a.calcium;
-    case catalog::kIron:
-      return a.iron;
-    case catalog::kMagnesium:
-      return a.magnesium;
-    case catalog::kPhosphorus:
-      return a.phosphorus;
-    case catalog::kPotassium:
-      return a.potassium;
-    case catalog::kSodium:
-      return a.sodium;
-    case catalog::kZinc:
-      return a.zinc;
-    case catalog::kVitaminC:
-      return a.vitaminC;
-    case catalog::kThiamine:
-      return a.thiamine;
-    case catalog::kRiboflavin:
-      return a.riboflavin;
-    case catalog::kNiacin:
-      return a.niacin;
-    case catalog::kVitaminB6:
-      return a.vitaminB6;
-    case catalog::kFolacin:
-      return a.folacin;
-    case catalog::kVitaminB12:
-      return a.vitaminB12;
-    case catalog::kVitaminA:
-      return a.vitaminA;
-    case catalog::kVitaminE:
-      return a.vitaminE;
-    default:
-      return std::nullopt;
-  }
-}
-
 // Twelve columns, right-aligned; a longer text is kept whole.
 std::string field(std::string_view text) {
   return text.size() >= 12 ? std::string(text)
@@ -76,7 +36,7 @@ std::vector<std::string> tableRows(const MeanIntake& meanIntake, const Allowance
     // Riboflavin keeps its fraction on show; only its difference is taken from the whole number.
     const float shown = component == catalog::kRiboflavin ? read : rounded;
     std::string rda = "NA", difference = "NA";
-    if (const std::optional<float> allowance = allowanceOf(component, allowances)) {
+    if (const std::optional<float> allowance = catalog::allowanceFor(component, allowances)) {
       rda = numberText(*allowance);
       difference = numberText(rounded - *allowance);
     }

@@ -18,20 +18,6 @@ TEST(Recommendations, LinesInTheirColumns) {
   EXPECT_EQ(lines[11], "            Thiamine                 1.5              Milligrams");
   EXPECT_EQ(lines[17], "           B Complex                   0     Milligrams for most");
   EXPECT_EQ(lines[25], "                Zinc                  30              Milligrams");
-
-  OrganisedText text{{"", " One.", " Two."}, 2};
-  std::vector<ReportFile> files = reportFiles(text, lines, table);
-  ASSERT_EQ(files.size(), 4u);
-  EXPECT_EQ(files[0].suffix, "P1");
-  EXPECT_EQ(files[0].lines, (std::vector<std::string>{" One.", " Two."}));
-  EXPECT_EQ(files[1].suffix, "P3");
-  EXPECT_EQ(files[1].lines, (std::vector<std::string>{" 2 "}));
-  EXPECT_EQ(files[2].suffix, "P2");
-  EXPECT_EQ(files[2].lines.size(), 22u);
-  EXPECT_EQ(files[3].suffix, "P4");
-  ASSERT_EQ(files[3].lines.size(), 18u);
-  EXPECT_EQ(files[3].lines[0], " 10000 ");
-  EXPECT_EQ(files[3].lines[4], " 1.5 ");
 }
 
 }  // namespace

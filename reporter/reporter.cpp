@@ -6,6 +6,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/handoff.h"
+#include "analysis/saved_report.h"
 #include "common/answer_positions.h"
 #include "common/data_store.h"
 #include "common/number_form.h"
@@ -93,7 +94,10 @@ void runReporter(Run& run) {
   }
 
   showDiskPrompt(run, xdisk, kSaveDisk);
-  for (const ReportFile& file : reportFiles(text, recommendationLines, table))
+  const std::vector<std::string> organisedLines(
+      text.organisedLines.begin() + 1, text.organisedLines.begin() + 1 + text.organisedLineCount);
+  for (const analysis::ReportFile& file :
+       analysis::savedReportFiles(organisedLines, recommendationLines, table))
     run.writeLines(answerPath(xdisk.dataPrefix(), stem, file.suffix), file.lines);
 
   run.cls();

@@ -1,5 +1,6 @@
 #include "reporter/upper_levels.h"
 
+#include "analysis/saved_report.h"
 #include "catalog/nutrient_files.h"
 #include "common/data_store.h"
 #include "common/number_form.h"
@@ -78,7 +79,7 @@ std::vector<std::string> upperLevelLines(const std::string& name,
                                          const UpperLevels& levels,
                                          const std::optional<catalog::Components>& meanIntake) {
   std::vector<std::string> rows;
-  for (const SupplementLine& line : supplementLines()) {
+  for (const analysis::RecommendationLine& line : analysis::kRecommendationLayout) {
     const LevelOf* of = levelOf(line.amount);
     if (!of) continue;
     const UpperLevel& level = levels.*of->level;

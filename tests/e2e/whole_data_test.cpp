@@ -887,13 +887,13 @@ TEST_F(WholeDataTest, ApproximateAmountsAfterExactOnesOfTheSameNumber) {
   driver("1\r" + symptom1Keys("123456789", "M", "2") + supplementModeKeys("1") +
          answeredAll(kSymptom2Amounts) + answeredAll(symptom3Amounts("46")) +
          lastQuestionKeys("M") + "2\r" + pagesThenLeave());
-  const Lines a4 = s.read(answerFile("A4"));
   s.remove("printer.txt");
-  // The same man again, with approximate amounts: the older A4 stays and is not used.
-  driver("1\r" + symptom1Keys("123456789", "M", "2") + supplementModeKeys("2") +
+  // The same man again, with approximate amounts: the older A4 goes to the history with the
+  // earlier test (a key after the notice that says so), and is not used.
+  driver("1\r" + symptom1Keys("123456789", "M", "2") + " " + supplementModeKeys("2") +
          answeredAll(kSymptom2Classes) + answeredAll(symptom3Classes("46")) +
          lastQuestionKeys("M") + "2\r" + pagesThenLeave());
-  EXPECT_EQ(s.read(answerFile("A4")), a4);
+  EXPECT_FALSE(s.exists(answerFile("A4")));
   EXPECT_EQ(s.read(answerFile("A5")), Lines{"0"});
   const Lines printed = s.printedLines();
   EXPECT_EQ(indexOf(printed, "                  FOOD SUPPLEMENTS REPORTED TAKEN BY PAT DOE"), -1);

@@ -150,9 +150,16 @@ std::vector<std::string> Scenario::printedLines() const {
 
 RunResult Scenario::run(const std::string& program, const std::string& keys,
                         const std::map<std::string, std::string>& extraEnv) {
+  return runWith(program, {}, keys, extraEnv);
+}
+
+RunResult Scenario::runWith(const std::string& program, const std::vector<std::string>& args,
+                            const std::string& keys,
+                            const std::map<std::string, std::string>& extraEnv) {
   const char* bin = std::getenv("VANTIRO_BIN");
   std::string exe = fs::absolute(std::string(bin ? bin : "build/bin") + "/" + program).string();
   std::string keysFile = dir_ + "/.keys", logFile = dir_ + "/.screens", errFile = dir_ + "/.stderr";
+  std::string outFile = dir_ + "/.stdout";
   writeRaw(".keys", keys);
   std::error_code ec;
   fs::remove(logFile, ec);
@@ -166,7 +173,7 @@ RunResult Scenario::run(const std::string& program, const std::string& keys,
   if (pid == 0) {
     if (::chdir(dir_.c_str()) != 0) ::_exit(120);
     int in = ::open("/dev/null", O_RDONLY);
-    int out = ::open("/dev/null", O_WRONLY);
+    int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(in, 0);
     ::dup2(out, 1);
@@ -186,7 +193,10 @@ RunResult Scenario::run(const std::string& program, const std::string& keys,
         ::setenv(k.c_str(), v.c_str(), 1);
       }
     }
-    ::execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv = {const_cast<char*>(exe.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(exe.c_str(), argv.data());
     ::_exit(127);
   }
   int wstatus = 0;
@@ -194,6 +204,7 @@ RunResult Scenario::run(const std::string& program, const std::string& keys,
   RunResult r;
   r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
   r.errorOutput = readRaw(".stderr");
+  r.output = readRaw(".stdout");
   r.screens = parseScreenLog(readRaw(".screens"));
   return r;
 }

@@ -24,6 +24,7 @@ struct Snapshot {
 struct RunResult {
   int status = -1;
   std::string errorOutput;        // standard error
+  std::string output;             // standard output
   std::vector<Snapshot> screens;  // the screen log of this run
   const Snapshot& last() const { return screens.back(); }
   // The first snapshot (from `from`) whose text contains s; -1 when none.
@@ -64,6 +65,10 @@ class Scenario {
   // clock stepping by 0.5 s, printer to printer.txt, screen log to a fresh file).
   RunResult run(const std::string& program, const std::string& keys,
                 const std::map<std::string, std::string>& extraEnv = {});
+  // The same with command-line arguments.
+  RunResult runWith(const std::string& program, const std::vector<std::string>& args,
+                    const std::string& keys = "",
+                    const std::map<std::string, std::string>& extraEnv = {});
 
  private:
   std::string dir_;

@@ -54,7 +54,7 @@ struct TerminalTest : ::testing::Test {
 
 TEST_F(TerminalTest, MenuRunsAndLeavesTheTerminalAsItWas) {
   startDriver();
-  term->type("9");
+  term->type("0");
   term->enter();
   ASSERT_TRUE(term->waitFor("Type the number of your choice")) << term->capture();
   term->type("8");

@@ -1,0 +1,337 @@
+#include "archive/test_files.h"
+
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "allowances/allowances.h"
+#include "analysis/analysis.h"
+#include "analysis/handoff.h"
+#include "analysis/saved_report.h"
+#include "catalog/nutrient_files.h"
+#include "common/answer_files.h"
+#include "common/answer_positions.h"
+#include "common/data_store.h"
+#include "common/keyboard.h"
+#include "common/number_form.h"
+#include "common/run.h"
+
+namespace fs = std::filesystem;
+
+namespace vt::archive {
+
+namespace {
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The stem of a test file name: up to the character after its full stop, when a suffix of one
+// to three letters and digits follows.
+std::optional<std::string> stemOf(const std::string& name) {
+  const size_t dot = name.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 2 >= name.size()) return std::nullopt;
+  const std::string suffix = name.substr(dot + 2);
+  if (suffix.empty() || suffix.size() > 3) return std::nullopt;
+  if (!std::all_of(suffix.begin(), suffix.end(),
+                   [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+    return std::nullopt;
+  return name.substr(0, dot + 2);
+}
+
+int64_t changeTime(const struct stat& st) {
+  return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+std::map<std::string, FolderTest> scan(const std::string& dir, const std::string* onlyStem) {
+  std::map<std::string, FolderTest> tests;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    const std::optional<std::string> stem = stemOf(name);
+    if (!stem || (onlyStem && ::strcasecmp(stem->c_str(), onlyStem->c_str()) != 0)) continue;
+    struct stat st {};
+    if (::stat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    FolderTest& test = tests[lower(*stem)];
+    if (test.stem.empty()) test.stem = *stem;
+    test.files.push_back(name);
+    test.newestChange = std::max(test.newestChange, changeTime(st));
+    test.totalSize += static_cast<int64_t>(st.st_size);
+  }
+  for (auto& [key, test] : tests) std::sort(test.files.begin(), test.files.end());
+  return tests;
+}
+
+// A run that reads the suite's files: drive Z is `driveDir`, so every format module reads a folder
+// as it reads VANTDATA (prefix "Z:", directory `dir`). It has no terminal, no keys and no planned
+// faults, and a failing read ends only what was being read (FatalError).
+struct Reader {
+  Reader(const std::string& driveDir, std::string folderName) : dir(std::move(folderName)) {
+    RunSettings settings = RunSettings::fromEnvironment();
+    settings.faults.clear();
+    settings.keysFile.reset();
+    settings.screenLog.reset();
+    settings.printer = "/dev/null";
+    settings.drives['Z'] = driveDir;
+    run = std::make_unique<Run>(settings, ErrorHandling::kNone,
+                                std::make_unique<Keyboard>(std::make_unique<MemorySource>("")),
+                                false);
+  }
+  // A reader of the folder itself.
+  static Reader of(const std::string& folder) {
+    fs::path p = fs::path(folder).lexically_normal();
+    if (p.filename().empty()) p = p.parent_path();
+    return Reader(p.parent_path().string(), p.filename().string());
+  }
+  const std::string prefix = "Z:";
+  std::string dir;
+  std::unique_ptr<Run> run;
+};
+
+// Runs a read; a file that is missing, short or unreadable leaves its part out.
+template <typename F>
+bool tryRead(F&& read) {
+  try {
+    read();
+    return true;
+  } catch (const FatalError&) {
+  } catch (const DosError&) {
+  }
+  return false;
+}
+
+std::string dateOfChange(int64_t nanos) {
+  const std::time_t t = static_cast<std::time_t>(nanos / 1000000000);
+  std::tm tm{};
+  ::localtime_r(&t, &tm);
+  char buf[16];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
+  return buf;
+}
+
+std::string answerAt(const TestRecord& r, int position) {
+  if (r.answers.empty()) return "";
+  const auto& a = r.answers[static_cast<size_t>(position)];
+  return a ? *a : "";
+}
+
+// The person the dietary table is for: the symptom answers of a symptom test, else the FQ
+// record of a food-only test.
+std::optional<PersonalFacts> personOf(Reader& reader, const TestRecord& r) {
+  if ((r.choice == "1" || r.choice == "2") && !r.answers.empty()) {
+    PersonalFacts facts;
+    facts.name = answerAt(r, answer::kName);
+    facts.sex = answerAt(r, answer::kSex);
+    facts.pregnant = answerAt(r, answer::kPregnant);
+    facts.menopause = answerAt(r, answer::kMenopause);
+    facts.age = answerAt(r, answer::kAge);
+    facts.estrogen = answerAt(r, answer::kEstrogenTherapy);
+    facts.nursing = answerAt(r, answer::kNursing);
+    return facts;
+  }
+  std::optional<PersonalFacts> facts;
+  tryRead([&] {
+    facts = PersonalFacts::fromLines(readLinesAtLeast(
+        *reader.run, answerPath(reader.prefix, r.stem, "FQ", reader.dir), PersonalFacts::kLines));
+  });
+  return facts;
+}
+
+void readIntake(Reader& reader, TestRecord& r) {
+  std::optional<catalog::Components> mean;
+  tryRead([&] {
+    // The nutrient files name VANTDATA; here they are read from the reader's folder.
+    mean = catalog::readNutrientFiles(r.stem, [&](const std::string& name, size_t needed) {
+             const std::string file = name.substr(name.find('\\') + 1);
+             return readLinesAtLeast(*reader.run, reader.prefix + reader.dir + "\\" + file,
+                                     static_cast<double>(needed));
+           }).mean;
+  });
+  if (!mean) return;
+  const std::optional<PersonalFacts> person = personOf(reader, r);
+  std::optional<Allowances> allowances;
+  if (person) {
+    AllowanceInputs inputs;
+    inputs.age = static_cast<float>(leadingNumber(person->age));
+    inputs.sex = person->sex;
+    inputs.pregnant = person->pregnant;
+    inputs.nursing = person->nursing;
+    inputs.estrogen = person->estrogen;
+    inputs.menopause = person->menopause;
+    allowances = computeAllowances(inputs, kNutrientTableOptions);
+  }
+  std::vector<IntakeRow> rows;
+  for (int c = 0; c < catalog::kComponents; ++c) {
+    IntakeRow row{(*mean)[static_cast<size_t>(c)], std::nullopt};
+    if (allowances)
+      row.allowance = catalog::allowanceFor(static_cast<catalog::Component>(c), *allowances);
+    rows.push_back(row);
+  }
+  r.intake = std::move(rows);
+}
+
+void readAnswersAndPerson(Reader& reader, TestRecord& r) {
+  std::vector<std::string> answers;
+  std::vector<bool> read(kAnswerPositions + 1, false);
+  for (const AnswerBlock& block : kAnswerBlocks) {
+    if (tryRead([&] {
+          readAnswerBlock(*reader.run, reader.prefix, r.stem, block, answers, reader.dir);
+        }))
+      for (int k = block.first; k <= block.last; ++k) read[static_cast<size_t>(k)] = true;
+  }
+  if (std::find(read.begin(), read.end(), true) != read.end()) {
+    r.answers.resize(kAnswerPositions + 1);
+    for (int k = 1; k <= kAnswerPositions; ++k)
+      if (read[static_cast<size_t>(k)]) r.answers[static_cast<size_t>(k)] = answers[k];
+    r.name = answerAt(r, answer::kName);
+    r.sex = answerAt(r, answer::kSex);
+    const std::string month = answerAt(r, answer::kBirthMonth);
+    const std::string day = answerAt(r, answer::kBirthDay);
+    const std::string year = answerAt(r, answer::kBirthYear);
+    if (!month.empty() || !day.empty() || !year.empty())
+      r.birthDate = month + "-" + day + "-" + year;
+  } else if (std::optional<PersonalFacts> facts = personOf(reader, r)) {
+    r.name = facts->name;
+    r.sex = facts->sex;
+  }
+}
+
+// The hand-off files of the analysis that just ran: kept whole; the amounts of all 25 lines come
+// from them, and so do the report lines when the report saved none.
+void readScratch(const ScratchSource& scratch, TestRecord& r) {
+  const fs::path tempstor = existingEntry(scratch.installDir, "TEMPSTOR");
+  for (const char* name :
+       {analysis::kFinalCountFile, analysis::kReportFile, analysis::kNutrientFile}) {
+    const fs::path file = existingEntry(tempstor, name);
+    for (StoredFile& f : readFiles(file.parent_path().string(), {file.filename().string()}))
+      r.files.push_back({std::string("tempstor\\") + name, std::move(f.bytes), true});
+  }
+  Reader reader(scratch.installDir, "TEMPSTOR");
+  tryRead([&] {
+    const analysis::SupplementTable table = analysis::readSupplementTable(*reader.run, "Z:");
+    std::vector<std::optional<float>> lines;
+    for (analysis::Amount a : analysis::kSupplementLayout) lines.push_back(table.get(a));
+    r.supplements = std::move(lines);
+  });
+  if (!r.reportLines)
+    tryRead([&] {
+      r.reportLines =
+          analysis::readReport(*reader.run, "Z:", analysis::kFinalCountFile).reportLines;
+      r.reportSource = kFromScratch;
+    });
+}
+
+}  // namespace
+
+fs::path existingEntry(const fs::path& dir, const std::string& name) {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(dir, ec))
+    if (::strcasecmp(entry.path().filename().c_str(), name.c_str()) == 0) return entry.path();
+  return dir / name;
+}
+
+std::vector<FolderTest> testsInFolder(const std::string& dir) {
+  std::vector<FolderTest> tests;
+  for (auto& [key, test] : scan(dir, nullptr)) tests.push_back(std::move(test));
+  return tests;
+}
+
+FolderTest testInFolder(const std::string& dir, const std::string& stem) {
+  std::map<std::string, FolderTest> tests = scan(dir, &stem);
+  if (tests.empty()) return FolderTest{stem, {}, 0, 0};
+  return tests.begin()->second;
+}
+
+std::string fingerprintOf(const std::vector<StoredFile>& files) {
+  std::vector<const StoredFile*> sorted;
+  for (const StoredFile& f : files)
+    if (!f.fromScratch) sorted.push_back(&f);
+  std::sort(sorted.begin(), sorted.end(), [](const StoredFile* a, const StoredFile* b) {
+    return lower(a->name) < lower(b->name);
+  });
+  // Two FNV-1a hashes of 64 bits with different starting values.
+  uint64_t h1 = 14695981039346656037ull, h2 = 0x9e3779b97f4a7c15ull;
+  auto feed = [&](std::string_view bytes) {
+    for (unsigned char c : bytes) {
+      h1 = (h1 ^ c) * 1099511628211ull;
+      h2 = (h2 ^ c) * 0x100000001b3ull;
+      h2 ^= h2 >> 29;
+    }
+  };
+  for (const StoredFile* f : sorted) {
+    feed(lower(f->name));
+    feed(std::string(1, '\0') + std::to_string(f->bytes.size()) + '\0');
+    feed(f->bytes);
+  }
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%016llx%016llx", static_cast<unsigned long long>(h1),
+                static_cast<unsigned long long>(h2));
+  return buf;
+}
+
+std::vector<StoredFile> readFiles(const std::string& dir, const std::vector<std::string>& names) {
+  std::vector<StoredFile> files;
+  for (const std::string& name : names) {
+    std::ifstream in(fs::path(dir) / name, std::ios::binary);
+    if (!in) continue;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    files.push_back({name, bytes.str(), false});
+  }
+  return files;
+}
+
+std::string isoDate(const std::string& d) {
+  if (d.size() != 10 || d[2] != '-' || d[5] != '-') return "";
+  for (size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u})
+    if (!std::isdigit(static_cast<unsigned char>(d[i]))) return "";
+  return d.substr(6, 4) + "-" + d.substr(0, 2) + "-" + d.substr(3, 2);
+}
+
+TestRecord readTest(const std::string& dir, const std::string& stem,
+                    const std::optional<ScratchSource>& scratch, const std::string& runDate) {
+  const FolderTest folder = testInFolder(dir, stem);
+  TestRecord r;
+  r.stem = folder.stem;
+  r.idNumber = r.stem;
+  r.idNumber.erase(r.idNumber.find('.'), 1);
+  r.files = readFiles(dir, folder.files);
+  r.fingerprint = fingerprintOf(r.files);
+
+  Reader reader = Reader::of(dir);
+  tryRead([&] {
+    r.choice = reader.run->readValue(answerPath(reader.prefix, r.stem, "CH", reader.dir));
+  });
+  readAnswersAndPerson(reader, r);
+
+  r.taken = isoDate(runDate);
+  if (r.taken.empty())
+    tryRead([&] {
+      r.taken =
+          isoDate(readClosingRecord(*reader.run, reader.prefix, r.stem, '1', reader.dir).date);
+    });
+  if (r.taken.empty()) r.taken = dateOfChange(folder.newestChange);
+
+  analysis::SavedReport saved;
+  tryRead(
+      [&] { saved = analysis::readSavedReport(*reader.run, reader.prefix, r.stem, reader.dir); });
+  if (saved.organisedLines) {
+    r.reportLines = saved.organisedLines;
+    r.reportSource = kFromSavedReport;
+  }
+  r.supplements = saved.supplementLines;
+  if (scratch) readScratch(*scratch, r);
+  readIntake(reader, r);
+  return r;
+}
+
+}  // namespace vt::archive
