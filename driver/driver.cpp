@@ -11,8 +11,11 @@
 
 #include "common/data_store.h"
 #include "common/number_form.h"
+#include "driver/heading_setting.h"
 #include "driver/install.h"
+#include "driver/printed_output.h"
 #include "driver/stored_tests.h"
+#include "printing/pdf_printer.h"
 
 namespace fs = std::filesystem;
 
@@ -90,6 +93,8 @@ void Driver::menu() {
       run_.locate(7 + i, 10);
       run_.printLine(kMenuLines[i]);
     }
+    run_.locate(7 + kMenuChoices, 10);
+    run_.printLine(kHeadingMenuLine);
     if (announce) {
       run_.locate(21, 5);
       run_.printLine("A new installation was made here, with the settings files xcolor and xdisk");
@@ -98,8 +103,12 @@ void Driver::menu() {
       announce = false;
     }
     run_.locate(17, 5);
-    int choice = wholeNumber(run_.readPrompted("Type the number of your choice and press return"));
-    switch (choice) {
+    const std::string answer = run_.readPrompted("Type the number of your choice and press return");
+    if (answer == kHeadingChoice) {
+      setPrintHeading(run_);
+      continue;
+    }
+    switch (wholeNumber(answer)) {
       case 1:
         newTest();
         break;
@@ -133,9 +142,11 @@ void Driver::menu() {
 }
 
 bool Driver::runOne(const std::string& program) {
+  PrintedOutput printed;
   int status = launcher_.launch(program);
-  if (status == 0) return true;
   if (status == 3) throw ProgramExit{3};  // the keystrokes ran out inside the program
+  printed.tell(run_);
+  if (status == 0) return true;
   if (status == 127) {
     message({"The program " + program + " could not be started.",
              "Please check that the suite is completely installed."});
@@ -371,6 +382,7 @@ int runDriver(const std::optional<std::string>& installArgument) {
     keyboard = std::make_unique<Keyboard>(std::move(source));
   }
   Run run(settings, ErrorHandling::kNone, std::move(keyboard));
+  run.installPdfPrinter(printing::pdfPrinter);
   Launcher launcher(run, keys, executableDir(), dir);
   return runProgramWith(run, [&](Run& r) {
     if (r.readValue("xcolor") == "Y") r.setColours(7, 1);

@@ -7,9 +7,6 @@
 
 namespace vt::nutritab {
 
-namespace {
-
-// The allowance a component's row is set beside; none for the rows that show "NA".
 std::optional<float> allowanceOf(catalog::Component component, const Allowances& a) {
   switch (component) {
     case catalog::kCalcium:
@@ -48,6 +45,8 @@ std::optional<float> allowanceOf(catalog::Component component, const Allowances&
       return std::nullopt;
   }
 }
+
+namespace {
 
 // Twelve columns, right-aligned; a longer text is kept whole.
 std::string field(std::string_view text) {

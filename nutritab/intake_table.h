@@ -2,6 +2,7 @@
 // share of calories obtained from fat.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace vt::nutritab {
 
 // The mean daily intake of the 26 components, as read from the L file.
 using MeanIntake = catalog::Components;
+
+// The allowance a component's row is set beside; none for the rows that show "NA".
+std::optional<float> allowanceOf(catalog::Component component, const Allowances& allowances);
 
 // Half away from zero.
 float roundAmount(float value);
