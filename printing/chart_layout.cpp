@@ -124,7 +124,16 @@ ChartDrawing layoutChart(const IntakeChart& chart, const PrintHeading& heading,
     const float middle = rowTop(r) - rowHeight / 2;
     d.texts.push_back(
         {barLeft - 6, middle - 3, kTextSize, false, ChartText::kRight, row.nutrient, kBlack});
-    if (row.bars.empty()) continue;
+    if (!hasBar(row)) {
+      // Listed on one line, the tests' intakes side by side.
+      std::string amounts;
+      for (const IntakeBar& bar : row.bars)
+        amounts += (amounts.empty() ? "" : " / ") + amountText(bar.intake);
+      if (!row.bars.empty())
+        d.texts.push_back({barLeft + 4, middle - 3, kTextSize, false, ChartText::kLeft,
+                           amounts + " " + row.unit + "   (no allowance)", kGrey});
+      continue;
+    }
     const float band = rowHeight * 0.64f;
     const float barHeight = band / static_cast<float>(row.bars.size());
     const float valueSize = row.bars.size() > 1 ? 7 : kTextSize;
