@@ -1,12 +1,12 @@
 #include "common/printer.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "common/run.h"
+#include "tests/support/scenario.h"
 
 namespace fs = std::filesystem;
 
@@ -45,11 +45,7 @@ struct RecordingPrinter : Printer {
 
 struct PrinterRunTest : ::testing::Test {
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("printer-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
-    fs::create_directories(root);
+    root = testing::testFolder("printer");
     recorded = {};
   }
   void TearDown() override { fs::remove_all(root); }

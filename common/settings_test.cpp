@@ -1,10 +1,11 @@
 #include "common/settings.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "tests/support/scenario.h"
 
 namespace fs = std::filesystem;
 
@@ -39,8 +40,7 @@ TEST(PrintHeading, TwoLinesOfTheFile) {
 
 // xprhead is found without regard to case, like every file of the suite.
 TEST(PrintHeading, TheMakersLinesWithoutTheFile) {
-  const fs::path root = fs::temp_directory_path() / ("heading-" + std::to_string(::getpid()));
-  fs::create_directories(root);
+  const fs::path root = testing::testFolder("heading");
   const fs::path before = fs::current_path();
   fs::current_path(root);
   {

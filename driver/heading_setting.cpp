@@ -1,6 +1,7 @@
 #include "driver/heading_setting.h"
 
 #include <string>
+#include <vector>
 
 #include "common/settings.h"
 
@@ -8,26 +9,29 @@ namespace vt::driver {
 
 namespace {
 
-void showHeading(Run& run, int row, const PrintHeading& heading) {
-  for (const std::string& line : heading) {
-    run.locate(row++, 10);
+// Lines from row `row` on, each starting in column `col`.
+void showLines(Run& run, int row, int col, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    run.locate(row++, col);
     run.printLine(line);
   }
+}
+
+void showHeading(Run& run, int row, const PrintHeading& heading) {
+  showLines(run, row, 10, {heading.begin(), heading.end()});
 }
 
 }  // namespace
 
 void setPrintHeading(Run& run) {
   run.cls();
-  run.locate(3, 5);
-  run.printLine("The printed report and every PDF printout are headed by these two lines:");
+  showLines(run, 3, 5,
+            {"The printed report and every PDF printout are headed by these two lines:"});
   showHeading(run, 5, readPrintHeading(run));
-  run.locate(9, 5);
-  run.printLine("Type the practice's name, then its address with telephone, up to 50");
-  run.locate(10, 5);
-  run.printLine("characters each; a line left empty stays empty on the printouts.");
-  run.locate(11, 5);
-  run.printLine("Just press return at the name to keep the lines as they are.");
+  showLines(run, 9, 5,
+            {"Type the practice's name, then its address with telephone, up to 50",
+             "characters each; a line left empty stays empty on the printouts.",
+             "Just press return at the name to keep the lines as they are."});
   run.locate(14, 5);
   const std::string name = printHeadingLine(run.readPrompted("Name"));
   if (name.empty()) return;
@@ -36,8 +40,7 @@ void setPrintHeading(Run& run) {
   run.writeLines("xprhead", {name, address});
 
   run.cls();
-  run.locate(8, 5);
-  run.printLine("The printouts are now headed by:");
+  showLines(run, 8, 5, {"The printouts are now headed by:"});
   showHeading(run, 10, readPrintHeading(run));
   run.locate(13, 5);
   run.print("Press any key to return to the menu.");

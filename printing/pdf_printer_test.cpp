@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "printing/chart_layout.h"
 #include "printing/pdf_document.h"
 #include "tests/support/pdf_tools.h"
+#include "tests/support/scenario.h"
 
 namespace fs = std::filesystem;
 
@@ -18,13 +18,7 @@ namespace vt::printing {
 namespace {
 
 struct PdfPrinterTest : ::testing::Test {
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("pdf-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
+  void SetUp() override { dir = testing::testFolder("pdf"); }
   void TearDown() override { fs::remove_all(dir); }
   std::string path(const std::string& name) const { return (dir / name).string(); }
   std::string slurp(const std::string& name) const {
