@@ -260,10 +260,9 @@ std::string Run::endPrinting() {
   if (!place.empty() && settings_.printNote) {
     int fd = ::open(settings_.printNote->c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
     if (fd >= 0) {
+      // A note that cannot be written costs the driver's line only; the printout is complete.
       const std::string note = place + "\n";
-      if (::write(fd, note.data(), note.size()) < 0) {
-        // The note is the driver's courtesy; the printout itself is complete.
-      }
+      [[maybe_unused]] const ssize_t written = ::write(fd, note.data(), note.size());
       ::close(fd);
     }
   }

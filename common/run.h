@@ -28,11 +28,11 @@ enum class ErrorHandling {
   kStandardWithNotFound,  // as kStandard, and a file not found gets its own message and a retry
 };
 
-// Settings of the automation contract, read from the environment once.
 // Builds the PDF printer of a run for its ".pdf" target. Only the programs that print link it
 // and install it; the others never print.
 using PdfPrinterFactory = std::unique_ptr<Printer> (*)(Run& run);
 
+// Settings of the automation contract, read from the environment once.
 struct RunSettings {
   std::optional<std::string> keysFile;   // VANTIRO_KEYS
   std::optional<std::string> screenLog;  // VANTIRO_SCREEN_LOG
