@@ -86,6 +86,12 @@ CREATE TABLE vantdata_test (
   file_count    INTEGER NOT NULL
 );
 )sql",
+    // 3: which allowances a test was judged with: the suite's own (1989) or the Dietary
+    // Reference Intakes (DRI). Entries made before knew only the suite's own.
+    R"sql(
+ALTER TABLE entry ADD COLUMN allowance_set TEXT NOT NULL DEFAULT '1989'
+  CHECK (allowance_set IN ('1989', 'DRI'));
+)sql",
 };
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
@@ -205,8 +211,8 @@ int64_t Archive::record(const TestRecord& test) {
   Transaction t(*db_);
   Statement entry(*db_,
                   "INSERT INTO entry (id_number, stem, stem_key, name, sex, birth_date, taken, "
-                  "choice, finished, report_source, fingerprint) "
-                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+                  "choice, finished, report_source, fingerprint, allowance_set) "
+                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
   entry.bind(1, test.idNumber).bind(2, test.stem).bind(3, lower(test.stem)).bind(4, test.name);
   entry.bind(5, test.sex).bind(6, test.birthDate).bind(7, test.taken).bind(8, test.choice);
   entry.bind(9, int64_t{test.finished ? 1 : 0});
@@ -216,6 +222,7 @@ int64_t Archive::record(const TestRecord& test) {
     entry.bind(10, test.reportSource);
   }
   entry.bind(11, test.fingerprint);
+  entry.bind(12, std::string(allowanceSetValue(test.allowanceSet)));
   entry.run();
   const int64_t id = db_->lastInsertId();
 
@@ -320,7 +327,8 @@ int Archive::recordVantdata() {
     if (std::optional<int64_t> same = entryWithFingerprint(*db_, key, fingerprint)) {
       entryId = *same;
     } else {
-      entryId = record(readTest(vantdata_, test.stem));
+      entryId = record(
+          readTest(vantdata_, test.stem, std::nullopt, "", installationAllowanceSet(installDir_)));
       ++added;
     }
     noteSeen(*db_, test, entryId);
@@ -420,9 +428,10 @@ EntryResults Archive::results(int64_t id) {
   EntryResults r;
   if (std::optional<EntrySummary> e = entry(id)) r.summary = *e;
   {
-    Statement q(*db_, "SELECT report_source FROM entry WHERE id = ?1");
+    Statement q(*db_, "SELECT report_source, allowance_set FROM entry WHERE id = ?1");
     q.bind(1, id);
-    if (q.step() && !q.isNull(0)) {
+    if (q.step()) r.allowanceSet = allowanceSetNamed(q.text(1));
+    if (!q.isNull(0)) {
       Statement lines(*db_, "SELECT text FROM report_line WHERE entry_id = ?1 ORDER BY line");
       lines.bind(1, id);
       std::vector<std::string> text;

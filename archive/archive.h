@@ -18,7 +18,7 @@ namespace vt::archive {
 
 inline constexpr const char* kDatabaseName = "vantiro.db";
 // The version of the schema in PRAGMA user_version; older databases are brought up to it.
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 // One line of a list of entries.
 struct EntrySummary {
@@ -30,6 +30,7 @@ struct EntrySummary {
 // An entry as the comparison of a person's tests uses it.
 struct EntryResults {
   EntrySummary summary;
+  AllowanceSet allowanceSet = AllowanceSet::k1989;  // the allowances its intake was set beside
   std::optional<std::vector<std::string>> reportLines;
   std::vector<std::optional<float>> supplements;  // 25, empty when none were kept
   std::vector<IntakeRow> intake;                  // 26, empty when there was no food intake

@@ -114,6 +114,10 @@ TEST_F(ArchiveTest, AnOlderSchemaIsBroughtUpToDateWithItsEntries) {
   // Version 1 knew nothing of VANTDATA: the test is compared by its bytes, not recorded again.
   EXPECT_EQ(archive->recordVantdata(), 0);
   EXPECT_EQ(archive->storedTests().size(), 1u);
+  // Entries from before the choice of allowances were judged with the suite's own.
+  Statement set(archive->database(), "SELECT allowance_set FROM entry");
+  ASSERT_TRUE(set.step());
+  EXPECT_EQ(set.text(0), "1989");
 }
 
 TEST_F(ArchiveTest, ADamagedDatabaseIsSetAsideAndANewOneMade) {

@@ -108,6 +108,13 @@ std::vector<std::string> comparisonLines(const std::vector<EntryResults>& tests)
   out.push_back("");
   row("Date taken", [](const EntryResults& t) { return suiteDate(t.summary.taken); });
   row("Questionnaires", [](const EntryResults& t) { return kindOf(t.summary); });
+  row("Allowances", [](const EntryResults& t) { return allowanceSetValue(t.allowanceSet); });
+  const AllowanceSet newestSet = tests.back().allowanceSet;
+  if (!std::all_of(tests.begin() + static_cast<long>(first), tests.end(),
+                   [&](const EntryResults& t) { return t.allowanceSet == newestSet; }))
+    out.push_back(
+        "These tests were judged with different allowances (1989: the suite's own, "
+        "DRI: the Dietary Reference Intakes).");
   out.push_back("");
   out.push_back("DAILY SUPPLEMENT RECOMMENDATIONS");
   for (int line = 1; line <= analysis::kSupplementLines; ++line)
@@ -139,6 +146,26 @@ std::vector<std::string> comparisonLines(const std::vector<EntryResults>& tests)
   }
   if (tests.size() == 1) out.push_back("(only one test of this number)");
   return out;
+}
+
+IntakeChart comparisonChart(const std::vector<EntryResults>& tests) {
+  IntakeChart chart;
+  if (tests.empty()) return chart;
+  const size_t first = tests.size() > kComparedTests ? tests.size() - kComparedTests : 0;
+  chart.title = "TESTS OF " + tests.back().summary.idNumber + "  " + tests.back().summary.name;
+  for (size_t i = first; i < tests.size(); ++i)
+    chart.series.push_back(suiteDate(tests[i].summary.taken));
+  for (size_t c = 0; c < catalog::kComponents; ++c) {
+    IntakeChartRow row{
+        trimmed(catalog::kComponentTexts[c].name), trimmed(catalog::kComponentTexts[c].unit), {}};
+    for (size_t i = first; i < tests.size(); ++i) {
+      const std::vector<IntakeRow>& intake = tests[i].intake;
+      row.bars.push_back(intake.size() > c ? IntakeBar{intake[c].mean, intake[c].allowance}
+                                           : IntakeBar{0, std::nullopt});
+    }
+    chart.rows.push_back(std::move(row));
+  }
+  return chart;
 }
 
 }  // namespace vt::archive

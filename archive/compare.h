@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "archive/archive.h"
+#include "common/printer_chart.h"
 
 namespace vt::archive {
 
@@ -19,5 +20,10 @@ std::vector<std::string> analysisHeadings(const std::vector<std::string>& report
 // The lines of the comparison of `tests` (all entries of one number, oldest first), each at most
 // 78 characters.
 std::vector<std::string> comparisonLines(const std::vector<EntryResults>& tests);
+
+// The intake chart of the same tests: one row per nutrient component, one bar per test shown
+// (its date), each the mean intake against its allowance; a test without a food intake has no
+// bar in any row.
+IntakeChart comparisonChart(const std::vector<EntryResults>& tests);
 
 }  // namespace vt::archive

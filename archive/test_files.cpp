@@ -167,7 +167,7 @@ void readIntake(Reader& reader, TestRecord& r) {
     inputs.nursing = person->nursing;
     inputs.estrogen = person->estrogen;
     inputs.menopause = person->menopause;
-    allowances = computeAllowances(inputs, kNutrientTableOptions);
+    allowances = computeAllowances(inputs, kNutrientTableOptions, r.allowanceSet);
   }
   std::vector<IntakeRow> rows;
   for (int c = 0; c < catalog::kComponents; ++c) {
@@ -298,9 +298,11 @@ std::string isoDate(const std::string& d) {
 }
 
 TestRecord readTest(const std::string& dir, const std::string& stem,
-                    const std::optional<ScratchSource>& scratch, const std::string& runDate) {
+                    const std::optional<ScratchSource>& scratch, const std::string& runDate,
+                    AllowanceSet allowanceSet) {
   const FolderTest folder = testInFolder(dir, stem);
   TestRecord r;
+  r.allowanceSet = allowanceSet;
   r.stem = folder.stem;
   r.idNumber = r.stem;
   r.idNumber.erase(r.idNumber.find('.'), 1);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/settings.h"
+
 namespace vt::archive {
 
 inline constexpr int kSupplementRows = 25;  // the lines of the nutrient hand-off file
@@ -46,7 +48,8 @@ struct TestRecord {
   std::string reportSource;  // kFromSavedReport, kFromScratch or empty
   std::optional<std::vector<std::optional<float>>> supplements;  // 25 lines, line 1 first
   std::optional<std::vector<IntakeRow>> intake;                  // 26 components in file order
-  std::string fingerprint;  // of the VANTDATA files' names and bytes
+  std::string fingerprint;                          // of the VANTDATA files' names and bytes
+  AllowanceSet allowanceSet = AllowanceSet::k1989;  // the intake's allowances are of this set
 };
 
 // The files of one test in a folder, as the folder holds them.
@@ -78,9 +81,11 @@ struct ScratchSource {
 // just ran for it. The date taken is `runDate` (mm-dd-yyyy) when given, else the date of the D1
 // record, else the newest modification time of the files. A file that cannot be read through its
 // format leaves its part empty; the bytes are kept whatever they hold.
+// The intake is set beside the allowances of `allowanceSet`, the set of the installation.
 TestRecord readTest(const std::string& dir, const std::string& stem,
                     const std::optional<ScratchSource>& scratch = std::nullopt,
-                    const std::string& runDate = "");
+                    const std::string& runDate = "",
+                    AllowanceSet allowanceSet = AllowanceSet::k1989);
 
 // The entry of `dir` named `name` without regard to case, as the programs look names up; dir /
 // name when there is none.

@@ -1,24 +1,30 @@
 #include "common/printer.h"
 
 #include <fcntl.h>
+#include <strings.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "common/dos_error.h"
 
 namespace vt {
 
-Printer::~Printer() {
-  if (!out_) return;
-  if (pipe_) {
-    ::pclose(out_);
-  } else {
-    std::fclose(out_);
-  }
+namespace {
+
+bool isCommand(const std::string& target) {
+  return !target.empty() && target[0] == '|';
 }
 
-void Printer::open() {
+}  // namespace
+
+TextPrinter::~TextPrinter() {
+  close();
+}
+
+void TextPrinter::open() {
   if (out_) return;
-  if (!target_.empty() && target_[0] == '|') {
+  if (isCommand(target_)) {
     out_ = ::popen(target_.c_str() + 1, "w");
     pipe_ = true;
   } else {
@@ -28,10 +34,40 @@ void Printer::open() {
   if (!out_) throw DosError(kErrPrinterFault, target_);
 }
 
-void Printer::line(const std::string& text) {
+void TextPrinter::close() {
+  if (!out_) return;
+  if (pipe_) {
+    ::pclose(out_);
+  } else {
+    std::fclose(out_);
+  }
+  out_ = nullptr;
+}
+
+void TextPrinter::line(const std::string& text) {
   open();
   if (std::fputs(text.c_str(), out_) < 0 || std::fputs("\r\n", out_) < 0 || std::fflush(out_) != 0)
     throw DosError(kErrPrinterFault, target_);
+}
+
+std::string TextPrinter::finish() {
+  if (!out_) return "";
+  close();
+  return targetPlace(target_);
+}
+
+bool isPdfTarget(const std::string& target) {
+  constexpr const char kSuffix[] = ".pdf";
+  constexpr size_t n = sizeof kSuffix - 1;
+  return !isCommand(target) && target.size() >= n &&
+         ::strcasecmp(target.c_str() + target.size() - n, kSuffix) == 0;
+}
+
+std::string targetPlace(const std::string& target) {
+  if (isCommand(target)) return target;
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::absolute(target, ec);
+  return ec ? target : p.lexically_normal().string();
 }
 
 }  // namespace vt

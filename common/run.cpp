@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "common/dos_error.h"
@@ -64,6 +65,8 @@ RunSettings RunSettings::fromEnvironment() {
   if (auto v = env("VANTIRO_CLOCK_STEP")) s.clockStep = std::atof(v->c_str());
   if (auto v = env("VANTIRO_DATE"); v && v->size() == 10) s.date = v;
   if (auto v = env("VANTIRO_PRINTER"); v && !v->empty()) s.printer = *v;
+  if (auto v = env("VANTIRO_PAPER"); v && (*v == "a4" || *v == "A4")) s.paper = Paper::kA4;
+  if (auto v = env("VANTIRO_PRINT_NOTE"); v && !v->empty()) s.printNote = v;
   for (char d = 'A'; d <= 'Z'; ++d) {
     std::string name = std::string("VANTIRO_DRIVE_") + d;
     if (auto v = env(name.c_str()); v && !v->empty()) s.drives[d] = *v;
@@ -81,8 +84,7 @@ Run::Run(RunSettings settings, ErrorHandling handling, std::unique_ptr<Keyboard>
       terminal_(useTerminal ? std::make_unique<Terminal>(settings_.nested) : nullptr),
       keyboard_(keyboard ? std::move(keyboard) : keyboardFor(settings_, terminal_.get())),
       faults_(settings_.faults),
-      fs_(workingDirectory(), settings_.drives, &faults_),
-      printer_(std::make_unique<Printer>(settings_.printer)) {}
+      fs_(workingDirectory(), settings_.drives, &faults_) {}
 
 Run::~Run() {
   restoreTerminal();
@@ -216,15 +218,55 @@ bool Run::fileExists(const std::string& dosName) {
   return fs_.exists(dosName);
 }
 
+Printer& Run::printer() {
+  if (!printer_) {
+    if (!isPdfTarget(settings_.printer)) {
+      printer_ = std::make_unique<TextPrinter>(settings_.printer);
+    } else if (pdfPrinter_) {
+      printer_ = pdfPrinter_(*this);
+    } else {
+      // Only the programs that print link the PDF printer; any other never reaches here.
+      throw std::logic_error("this program has no PDF printer for " + settings_.printer);
+    }
+  }
+  return *printer_;
+}
+
 void Run::printerLine(std::string_view text) {
   guard([&] {
+    Printer& p = printer();
     faults_.count(FaultPlan::kPrint, settings_.printer);
-    printer_->line(std::string(text));
+    p.line(std::string(text));
   });
 }
 
 void Run::printerFormFeed() {
-  printerLine("\f");
+  guard([&] {
+    Printer& p = printer();
+    faults_.count(FaultPlan::kPrint, settings_.printer);
+    p.formFeed();
+  });
+}
+
+void Run::printerChart(const IntakeChart& chart) {
+  guard([&] { printer().chart(chart); });
+}
+
+std::string Run::endPrinting() {
+  if (!printer_) return "";
+  std::string place;
+  guard([&] { place = printer_->finish(); });
+  // The driver learns from this note that the program printed, and where.
+  if (!place.empty() && settings_.printNote) {
+    int fd = ::open(settings_.printNote->c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0) {
+      // A note that cannot be written costs the driver's line only; the printout is complete.
+      const std::string note = place + "\n";
+      [[maybe_unused]] const ssize_t written = ::write(fd, note.data(), note.size());
+      ::close(fd);
+    }
+  }
+  return place;
 }
 
 void Run::guard(const std::function<void()>& op) {
@@ -308,10 +350,13 @@ int runProgramWith(Run& run, const std::function<void(Run&)>& body) {
   const ErrorHandling handling = run.handling();
   int status = 0;
   bool inputEnded = false;
+  bool printingEnded = false;
   std::string report;
   for (;;) {
     try {
       body(run);
+      printingEnded = true;
+      run.endPrinting();
       status = 0;
     } catch (const RestartProgram&) {
       run.setHandling(handling);
@@ -336,6 +381,14 @@ int runProgramWith(Run& run, const std::function<void(Run&)>& body) {
     }
     break;
   }
+  // What was printed before a failure stands at its target too, as on a text printer; a failure
+  // in completing it is not reported over the first one.
+  if (!printingEnded) {
+    try {
+      run.endPrinting();
+    } catch (...) {
+    }
+  }
   if (!report.empty()) {
     run.screen().printLine(report);
     run.refresh();
@@ -351,6 +404,7 @@ int runProgramWith(Run& run, const std::function<void(Run&)>& body) {
 int runProgram(const ProgramOptions& options, const std::function<void(Run&)>& body) {
   ::signal(SIGPIPE, SIG_IGN);
   Run run(RunSettings::fromEnvironment(), options.handling);
+  run.installPdfPrinter(options.pdfPrinter);
   return runProgramWith(run, body);
 }
 

@@ -13,12 +13,13 @@
 #include "common/dos_error.h"
 #include "common/dos_fs.h"
 #include "common/keyboard.h"
+#include "common/printer.h"
 #include "common/screen.h"
 
 namespace vt {
 
 class Terminal;
-class Printer;
+class Run;
 
 // How a program reacts to a failing operation.
 enum class ErrorHandling {
@@ -26,6 +27,10 @@ enum class ErrorHandling {
   kStandard,              // messages, key and retry; unforeseen errors restart the program
   kStandardWithNotFound,  // as kStandard, and a file not found gets its own message and a retry
 };
+
+// Builds the PDF printer of a run for its ".pdf" target. Only the programs that print link it
+// and install it; the others never print.
+using PdfPrinterFactory = std::unique_ptr<Printer> (*)(Run& run);
 
 // Settings of the automation contract, read from the environment once.
 struct RunSettings {
@@ -35,6 +40,8 @@ struct RunSettings {
   std::optional<double> clockStep;       // VANTIRO_CLOCK_STEP
   std::optional<std::string> date;       // VANTIRO_DATE
   std::string printer = "printer.txt";   // VANTIRO_PRINTER
+  Paper paper = Paper::kLetter;          // VANTIRO_PAPER ("a4", else Letter)
+  std::optional<std::string> printNote;  // VANTIRO_PRINT_NOTE (set by the driver for its programs)
   std::map<char, std::string> drives;    // VANTIRO_DRIVE_A ... _Z
   std::string codeWord = "kestrovin";    // VANTIRO_CODEWORD
   std::string faults;                    // VANTIRO_FAULT
@@ -104,6 +111,14 @@ class Run {
   // --- printer ---
   void printerLine(std::string_view text);
   void printerFormFeed();
+  // A chart page after the lines printed so far (drawn only by the PDF printer).
+  void printerChart(const IntakeChart& chart);
+  // Completes what was printed since the last call (closes the file or the command, writes the
+  // PDF document) and, for the driver, notes where it went. Returns that place ("" when nothing
+  // was printed). The program runner calls it as every run ends.
+  std::string endPrinting();
+  // A program that prints installs the PDF printer, chosen for a target ending in ".pdf".
+  void installPdfPrinter(PdfPrinterFactory factory) { pdfPrinter_ = factory; }
 
   // Runs an operation under the error handler: retried after its message and a key, skipped
   // for error 4, restarted or reported as the handling says. Programs use it for their own
@@ -120,6 +135,8 @@ class Run {
   // Returns true when the operation should be tried again.
   bool handle(const DosError& e);
   int nextKeyOrEnd();
+  // The printer of the target, made at its first use.
+  Printer& printer();
 
   RunSettings settings_;
   ErrorHandling handling_;
@@ -128,6 +145,7 @@ class Run {
   std::unique_ptr<Keyboard> keyboard_;
   FaultPlan faults_;
   DosFs fs_;
+  PdfPrinterFactory pdfPrinter_ = nullptr;
   std::unique_ptr<Printer> printer_;
   long snapshots_ = 0;
   bool clockStarted_ = false;
@@ -140,6 +158,7 @@ std::vector<std::string> handlerMessage(int number, ErrorHandling handling);
 // Options of a program.
 struct ProgramOptions {
   ErrorHandling handling = ErrorHandling::kNone;
+  PdfPrinterFactory pdfPrinter = nullptr;  // the programs that print: printing::pdfPrinter
 };
 
 // main() of every program: builds the run, runs the body (again after a restart), reports a

@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "common/number_form.h"
 
@@ -9,11 +11,25 @@ namespace vt {
 
 namespace {
 
-AllowanceSet allowanceSetInFile(const std::string& hostPath) {
+// The first lines of an optional setting file of the installation, read beside the run's own
+// file operations: a missing or unreadable file is no lines, never an error that ends the
+// program, and it moves no injected fault.
+std::optional<std::vector<std::string>> settingLines(const std::string& hostPath, size_t most) {
   std::ifstream in(hostPath, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::string> lines;
   std::string line;
-  if (!in || !std::getline(in, line)) return AllowanceSet::k1989;
-  return allowanceSetNamed(line);
+  while (lines.size() < most && std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+AllowanceSet allowanceSetInFile(const std::string& hostPath) {
+  const auto lines = settingLines(hostPath, 1);
+  if (!lines || lines->empty()) return AllowanceSet::k1989;
+  return allowanceSetNamed(lines->front());
 }
 
 }  // namespace
@@ -49,6 +65,32 @@ AllowanceSet readAllowanceSetting(Run& run) {
 
 AllowanceSet installationAllowanceSet(const std::string& dir) {
   return allowanceSetInFile(DosFs(dir, {}, nullptr).hostPath(kAllowanceSettingFile));
+}
+
+std::string printHeadingLine(std::string_view text) {
+  std::string line;
+  size_t characters = 0;
+  for (char ch : text) {
+    const auto byte = static_cast<unsigned char>(ch);
+    const bool continues = (byte & 0xC0) == 0x80;  // inside a UTF-8 sequence
+    if (!continues && ++characters > kPrintHeadingWidth) break;
+    line += byte < 0x20 || byte == 0x7F ? ' ' : ch;
+  }
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
+PrintHeading printHeadingFrom(const std::vector<std::string>& fileLines) {
+  PrintHeading heading;
+  for (size_t i = 0; i < heading.size() && i < fileLines.size(); ++i)
+    heading[i] = printHeadingLine(fileLines[i]);
+  return heading;
+}
+
+PrintHeading readPrintHeading(Run& run) {
+  const auto lines = settingLines(run.fs().hostPath("xprhead"), PrintHeading().size());
+  if (!lines) return {"The VANTIRO developers", "(no postal address given)"};
+  return printHeadingFrom(*lines);
 }
 
 void showDiskPrompt(Run& run, const Xdisk& xdisk, const DiskPromptSite& site) {

@@ -1,9 +1,11 @@
-// The settings files of the working directory, xcolor, xdisk and xrda, and the disk-change
+// The settings files of the working directory, xcolor, xdisk, xrda and xprhead, and the disk-change
 // prompts.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/run.h"
 
@@ -48,6 +50,19 @@ const char* allowanceSetValue(AllowanceSet set);
 AllowanceSet readAllowanceSetting(Run& run);
 // The same for the installation directory `dir` on the host, for callers without a run there.
 AllowanceSet installationAllowanceSet(const std::string& dir);
+
+// The two lines that head the printouts: the practice's name and its address with telephone,
+// from the installation's file xprhead.
+using PrintHeading = std::array<std::string, 2>;
+// The longest heading line: behind the report's 30 leading blanks it ends in column 80.
+inline constexpr size_t kPrintHeadingWidth = 50;
+// The lines of xprhead as they are printed (the rest of the file is ignored, a line it lacks is
+// empty); without the file, the maker's two lines.
+PrintHeading readPrintHeading(Run& run);
+PrintHeading printHeadingFrom(const std::vector<std::string>& fileLines);
+// One heading line made safe to print: control characters become blanks, trailing blanks go,
+// and it is cut after kPrintHeadingWidth characters (a UTF-8 sequence counts as one).
+std::string printHeadingLine(std::string_view text);
 
 // One call site of a disk-change prompt.
 struct DiskPromptSite {

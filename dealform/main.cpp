@@ -1,6 +1,8 @@
 #include "common/run.h"
 #include "dealform/dealform.h"
+#include "printing/pdf_printer.h"
 
 int main() {
-  return vt::runProgram({vt::ErrorHandling::kNone}, vt::dealform::runDealform);
+  return vt::runProgram({vt::ErrorHandling::kNone, vt::printing::pdfPrinter},
+                        vt::dealform::runDealform);
 }

@@ -17,8 +17,12 @@
 #include "archive/compare.h"
 #include "common/data_store.h"
 #include "common/number_form.h"
+#include "driver/allowance_setting.h"
+#include "driver/heading_setting.h"
 #include "driver/install.h"
+#include "driver/printed_output.h"
 #include "driver/stored_tests.h"
+#include "printing/pdf_printer.h"
 
 namespace fs = std::filesystem;
 
@@ -154,6 +158,7 @@ void Driver::menu() {
       {7, "7. Distributor agreement form", &Driver::distributorForm},
       {8, "8. Leave", nullptr},
       {9, "9. Compare a person's tests", &Driver::compareTests},
+      {10, "10. Settings: the heading of printouts, the allowances", &Driver::settings},
   };
   const int count = static_cast<int>(std::size(kEntries));
   bool announce = created_;
@@ -164,7 +169,7 @@ void Driver::menu() {
     run_.locate(4, 5);
     run_.printLine("Installation: " + clip(installDir_));
     for (int i = 0; i < count; ++i) {
-      run_.locate(7 + i, 10);
+      run_.locate(6 + i, 10);
       run_.printLine(kEntries[i].text);
     }
     std::string notice = notice_;
@@ -172,18 +177,19 @@ void Driver::menu() {
     if (pid_t holder = TestLock::holder(hostDir("TEMPSTOR")); holder != 0)
       notice = "A test is under way in this installation (process " +
                std::to_string(holder > 0 ? holder : 0) + ").";
+    // Below the entries (rows 6 to 17): the prompt, then a notice, then the first-use note.
     if (!notice.empty()) {
-      run_.locate(19, 1);
+      run_.locate(21, 1);
       run_.printLine(clipEnd(notice, 80));
     }
     if (announce) {
-      run_.locate(21, 5);
+      run_.locate(23, 5);
       run_.printLine("A new installation was made here, with the settings files xcolor and xdisk");
-      run_.locate(22, 5);
-      run_.printLine("and the folders TEMPSTOR (tests under way) and VANTDATA (stored tests).");
+      run_.locate(24, 5);
+      run_.print("and the folders TEMPSTOR (tests under way) and VANTDATA (stored tests).");
       announce = false;
     }
-    run_.locate(17, 5);
+    run_.locate(19, 5);
     int choice = wholeNumber(run_.readPrompted("Type the number of your choice and press return"));
     const MenuEntry* picked = nullptr;
     for (const MenuEntry& e : kEntries)
@@ -202,9 +208,11 @@ void Driver::menu() {
 }
 
 bool Driver::runOne(const std::string& program) {
+  PrintedOutput printed;
   int status = launcher_.launch(program);
-  if (status == 0) return true;
   if (status == 3) throw ProgramExit{3};  // the keystrokes ran out inside the program
+  printed.tell(run_);
+  if (status == 0) return true;
   if (status == 127) {
     message({"The program " + program + " could not be started.",
              "Please check that the suite is completely installed."});
@@ -306,7 +314,7 @@ void Driver::recordRun(const std::string& stem, bool finished, bool analysed) {
         data, stem,
         analysed ? std::optional<archive::ScratchSource>(archive::ScratchSource{installDir_})
                  : std::nullopt,
-        run_.date());
+        run_.date(), installationAllowanceSet(installDir_));
     test.finished = finished;
     a.noteVantdata(stem, a.record(test));
   });
@@ -609,6 +617,41 @@ void Driver::backUp() {
   }
 }
 
+// The settings of the installation that a person may want to change, each in its own file.
+void Driver::settings() {
+  struct Setting {
+    const char* text;
+    void (*change)(Run&);
+  };
+  static const Setting kSettings[] = {
+      {kHeadingMenuLine, setPrintHeading},
+      {kAllowanceSettingMenuLine, chooseAllowanceSet},
+  };
+  for (;;) {
+    run_.cls();
+    run_.locate(3, 5);
+    run_.printLine("Settings of this installation");
+    for (size_t i = 0; i < std::size(kSettings); ++i) {
+      run_.locate(6 + static_cast<int>(i), 10);
+      run_.printLine(std::to_string(i + 1) + ". " + kSettings[i].text);
+    }
+    run_.locate(10, 5);
+    run_.printLine("(or just press return to go back to the menu)");
+    run_.locate(12, 5);
+    const std::string answer = run_.readPrompted("Type the number of a setting and press return");
+    if (answer.empty()) return;
+    const int choice = wholeNumber(answer);
+    if (choice >= 1 && choice <= static_cast<int>(std::size(kSettings))) {
+      kSettings[static_cast<size_t>(choice - 1)].change(run_);
+      return;
+    }
+    run_.cls();
+    run_.locate(12, 5);
+    run_.printLine("Please type 1 or 2, or just press return.");
+    run_.pause(5000);
+  }
+}
+
 void Driver::readGuide() {
   runOne("guide");
 }
@@ -635,6 +678,8 @@ void Driver::compareTests() {
   if (askScreenOrPrinter("the comparison") == 2) {
     for (const std::string& l : lines) run_.printerLine(l);
     run_.printerFormFeed();
+    run_.printerChart(archive::comparisonChart(tests));
+    showWhereItWent(run_, run_.endPrinting());
     message({"The comparison of the tests of " + id + " was printed."});
     return;
   }
@@ -694,6 +739,7 @@ int runDriver(const std::optional<std::string>& installArgument) {
     keyboard = std::make_unique<Keyboard>(std::move(source));
   }
   Run run(settings, ErrorHandling::kNone, std::move(keyboard));
+  run.installPdfPrinter(printing::pdfPrinter);
   Launcher launcher(run, keys, executableDir(), inst.dir);
   return runProgramWith(run, [&](Run& r) {
     if (r.readValue("xcolor") == "Y") r.setColours(7, 1);

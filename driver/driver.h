@@ -36,6 +36,7 @@ class Driver {
   void readGuide();
   void distributorForm();
   void compareTests();
+  void settings();
 
   // Runs the steps in order; false when a program failed (after saying so). `analysed` is set
   // when the second analysis program ran, so that TEMPSTOR holds this test's hand-off files.

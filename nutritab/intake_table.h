@@ -2,6 +2,7 @@
 // share of calories obtained from fat.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -10,6 +10,7 @@
 #include "common/number_form.h"
 #include "common/printer_page.h"
 #include "common/settings.h"
+#include "nutritab/chart_page.h"
 #include "nutritab/intake_table.h"
 
 namespace vt::nutritab {
@@ -130,6 +131,7 @@ void runNutritab(Run& run) {
   const std::string title = kTitle + person.name;
   if (outputChoice == 2) {
     printOnPrinter(run, title, rows, share, allowanceSet);
+    run.printerChart(intakeChart(title, meanIntake, allowances));
   } else {
     // Only the driver writes this file; anything but the printer shows the table.
     showOnScreen(run, title, rows, share, allowanceSet);

@@ -1,5 +1,7 @@
+#include "printing/pdf_printer.h"
 #include "reporter/reporter.h"
 
 int main() {
-  return vt::runProgram({vt::ErrorHandling::kNone}, vt::reporter::runReporter);
+  return vt::runProgram({vt::ErrorHandling::kNone, vt::printing::pdfPrinter},
+                        vt::reporter::runReporter);
 }

@@ -4,6 +4,7 @@
 
 #include "common/printer_page.h"
 #include "common/run.h"
+#include "common/settings.h"
 
 namespace vt::reporter {
 
@@ -48,8 +49,10 @@ void printOrganisedText(Run& run, const OrganisedText& text) {
   PrinterPage page(run);
   page.skip(3);
   page.line(std::string(29, ' ') + "VANTIRO (TM)");
-  page.line(std::string(30, ' ') + "The VANTIRO developers");
-  page.line(std::string(29, ' ') + "(no postal address given)");
+  // The practice's name and address, where the maker's two lines stood.
+  const PrintHeading heading = readPrintHeading(run);
+  page.line(heading[0].empty() ? "" : std::string(30, ' ') + heading[0]);
+  page.line(heading[1].empty() ? "" : std::string(29, ' ') + heading[1]);
   page.skip(2);
   int pageNumber = 0;
   bool firstPage = true;

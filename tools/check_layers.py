@@ -12,7 +12,9 @@ import re
 import sys
 
 COMMON = {"common"}
-SHARED = {"questionnaire", "catalog", "analysis", "allowances"}
+# printing/ holds the PDF printer: its own library, so that only the programs that print link
+# the PDF library it needs.
+SHARED = {"questionnaire", "catalog", "analysis", "allowances", "printing"}
 PROGRAMS = {"symptom1", "symptom2", "symptom3", "meallog", "assess1", "assess2", "reporter",
             "nutritab", "guide", "dealform"}
 # Outside parties: the driver starts the programs as processes and reads stored tests through

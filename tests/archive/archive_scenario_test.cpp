@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "tests/support/driver_scenario.h"
+#include "tests/support/pdf_tools.h"
 #include "tests/support/scenario.h"
 #include "tests/support/tmux.h"
 #include "tests/support/whole_test_keys.h"
@@ -290,6 +291,35 @@ TEST_F(ArchiveScenario, CompareOfThreeTestsOnTheScreenAndPrinted) {
   const Lines printed = s.printedLines();
   EXPECT_NE(std::find(printed.begin(), printed.end(), dates), printed.end()) << s.printed();
   EXPECT_EQ(printed.back(), "\f");
+}
+
+// Each entry keeps the allowances its intake was judged with; the comparison says when two of
+// its tests differ there, and a printed comparison to PDF ends with the chart of its tests.
+TEST_F(ArchiveScenario, TheAllowancesOfEachTestAreKeptAndComparedAsSuch) {
+  s.env["VANTIRO_DATE"] = "03-25-1991";
+  driver(bothTest("PAT DOE"));
+  s.write("xrda", {"DRI"});
+  s.env["VANTIRO_DATE"] = "03-25-1992";
+  driver(bothTest("PAT DOE", true));
+  EXPECT_EQ(sql("SELECT taken, allowance_set FROM entry ORDER BY id"),
+            (Lines{"1991-03-25|1989", "1992-03-25|DRI"}));
+  // Vitamin C of a man of 46: 60 mg by the suite's own rules, 90 mg by the reference intakes.
+  EXPECT_EQ(sql("SELECT e.allowance_set, i.allowance FROM intake i JOIN entry e ON e.id = "
+                "i.entry_id WHERE i.name = 'VITAMIN C' ORDER BY e.id"),
+            (Lines{"1989|60.0", "DRI|90.0"}));
+
+  RunResult screen = driver("9\r1\r1\r" + pagesThenLeave());
+  EXPECT_TRUE(hasLine(screen, "Allowances                       1989          DRI"));
+  EXPECT_TRUE(hasLine(screen, "These tests were judged with different allowances"));
+
+  s.env["VANTIRO_PRINTER"] = s.path("comparison.pdf");
+  RunResult printed = driver("9\r1\r2\r \r8\r");
+  EXPECT_TRUE(hasLine(printed, "Printed to " + s.path("comparison.pdf")));
+  const PageLines pages = pdfTextPages(s.path("comparison.pdf"));
+  ASSERT_GE(pages.size(), 2u);
+  const std::vector<std::string> words = wordLines(pages.back());
+  EXPECT_NE(std::find(words.begin(), words.end(), "TESTS OF 123456789 PAT DOE"), words.end())
+      << ::testing::PrintToString(words);
 }
 
 // An installation from before the archive: its stored tests are recorded once each at the

@@ -51,6 +51,15 @@ std::vector<Snapshot> parseScreenLog(const std::string& log) {
   return out;
 }
 
+std::string testFolder(const std::string& prefix) {
+  const fs::path folder =
+      fs::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()) + "-" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder.string();
+}
+
 Scenario::Scenario() {
   std::string tmpl = (fs::temp_directory_path() / "vantiro-scenario-XXXXXX").string();
   std::vector<char> buf(tmpl.begin(), tmpl.end());

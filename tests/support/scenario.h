@@ -74,6 +74,10 @@ class Scenario {
   std::string dir_;
 };
 
+// A fresh, empty folder for the unit test under way, named after it in the temporary folder
+// ("prefix-PID-TestName"); the test removes it when done.
+std::string testFolder(const std::string& prefix);
+
 // The name of an answer file of a test: "VANTDATA/" + stem + suffix (the stem of 123456789 unless
 // another is given).
 std::string answerFile(const std::string& suffix, const std::string& stem = "12345678.9");

@@ -1,0 +1,133 @@
+#include "common/printer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/run.h"
+#include "tests/support/scenario.h"
+
+namespace fs = std::filesystem;
+
+namespace vt {
+namespace {
+
+TEST(PrinterTarget, AFileEndingInPdfIsADocument) {
+  struct Case {
+    const char* target;
+    bool pdf;
+  };
+  const Case cases[] = {
+      {"printer.pdf", true}, {"/home/p/OUT.PDF", true}, {"a.Pdf", true}, {"printer.txt", false},
+      {"|lp x.pdf", false},  {"x.pdfs", false},         {"pdf", false},  {"", false}};
+  for (const Case& c : cases) EXPECT_EQ(isPdfTarget(c.target), c.pdf) << c.target;
+}
+
+// Everything a program hands its printer, as a printer sees it.
+struct Recorded {
+  std::vector<std::string> calls;
+  std::string place = "/somewhere/printer.pdf";
+};
+Recorded recorded;
+
+struct RecordingPrinter : Printer {
+  void line(const std::string& text) override { recorded.calls.push_back("line " + text); }
+  void formFeed() override { recorded.calls.push_back("form feed"); }
+  void chart(const IntakeChart& chart) override {
+    recorded.calls.push_back("chart " + chart.title);
+  }
+  std::string finish() override {
+    recorded.calls.push_back("finish");
+    return recorded.calls.size() > 1 ? recorded.place : "";
+  }
+};
+
+struct PrinterRunTest : ::testing::Test {
+  void SetUp() override {
+    root = testing::testFolder("printer");
+    recorded = {};
+  }
+  void TearDown() override { fs::remove_all(root); }
+  std::unique_ptr<vt::Run> make(const std::string& printer) {
+    RunSettings s;
+    s.pauseMicros = 0;
+    s.printer = printer;
+    s.printNote = (root / "note").string();
+    std::ofstream(*s.printNote);  // the driver makes the note's file before the program starts
+    return std::make_unique<vt::Run>(s, ErrorHandling::kNone,
+                                     std::make_unique<Keyboard>(std::make_unique<MemorySource>("")),
+                                     false);
+  }
+  std::string slurp(const std::string& name) {
+    std::ifstream in(root / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  fs::path root;
+};
+
+// A program that has not installed the PDF printer never prints into a ".pdf" target as text.
+TEST_F(PrinterRunTest, APdfTargetNeedsThePdfPrinter) {
+  auto run = make((root / "printer.pdf").string());
+  EXPECT_THROW(run->printerLine("TEXT"), std::logic_error);
+  EXPECT_FALSE(fs::exists(root / "printer.pdf"));
+}
+
+TEST_F(PrinterRunTest, TheInstalledPdfPrinterTakesLinesPagesAndCharts) {
+  auto run = make((root / "printer.pdf").string());
+  run->installPdfPrinter(
+      [](vt::Run&) -> std::unique_ptr<Printer> { return std::make_unique<RecordingPrinter>(); });
+  EXPECT_EQ(run->endPrinting(), "");  // nothing printed: no printer is made
+  run->printerLine("TABLE");
+  run->printerFormFeed();
+  IntakeChart chart;
+  chart.title = "CHART";
+  run->printerChart(chart);
+  EXPECT_EQ(run->endPrinting(), recorded.place);
+  EXPECT_EQ(recorded.calls,
+            (std::vector<std::string>{"line TABLE", "form feed", "chart CHART", "finish"}));
+  EXPECT_EQ(slurp("note"), recorded.place + "\n");
+}
+
+// The text printer's bytes are as they always were; ending the printing closes the file, and
+// a later line appends to it.
+TEST_F(PrinterRunTest, TheTextPrinterAppendsAndSaysWhereItPrinted) {
+  std::ofstream(root / "printer.txt", std::ios::binary) << "EARLIER\r\n";
+  auto run = make((root / "printer.txt").string());
+  EXPECT_EQ(run->endPrinting(), "");
+  EXPECT_EQ(slurp("note"), "");
+  run->printerLine("ONE");
+  IntakeChart chart;
+  run->printerChart(chart);  // a text printer draws no chart
+  run->printerFormFeed();
+  EXPECT_EQ(run->endPrinting(), (root / "printer.txt").string());
+  EXPECT_EQ(slurp("note"), (root / "printer.txt").string() + "\n");
+  run->printerLine("TWO");
+  EXPECT_EQ(slurp("printer.txt"), "EARLIER\r\nONE\r\n\f\r\nTWO\r\n");
+}
+
+TEST_F(PrinterRunTest, ACommandGetsTheLinesAndIsNamed) {
+  auto run = make("|cat > " + (root / "sent.txt").string());
+  run->printerLine("ONE");
+  EXPECT_EQ(run->endPrinting(), "|cat > " + (root / "sent.txt").string());
+  EXPECT_EQ(slurp("sent.txt"), "ONE\r\n");  // the command has ended
+}
+
+// The program runner completes the printing as a run ends, also when the run fails.
+TEST_F(PrinterRunTest, EveryRunEndsItsPrinting) {
+  for (bool fails : {false, true}) {
+    recorded = {};
+    auto run = make((root / "printer.pdf").string());
+    run->installPdfPrinter(
+        [](vt::Run&) -> std::unique_ptr<Printer> { return std::make_unique<RecordingPrinter>(); });
+    const int status = runProgramWith(*run, [&](vt::Run& r) {
+      r.printerLine("PRINTED");
+      if (fails) throw DosError(kErrDiskFull, "VANTDATA\\X");
+    });
+    EXPECT_EQ(status, fails ? 1 : 0);
+    EXPECT_EQ(recorded.calls, (std::vector<std::string>{"line PRINTED", "finish"})) << fails;
+  }
+}
+
+}  // namespace
+}  // namespace vt

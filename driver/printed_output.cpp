@@ -1,0 +1,63 @@
+#include "driver/printed_output.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+namespace vt::driver {
+
+namespace {
+
+constexpr const char* kNoteVariable = "VANTIRO_PRINT_NOTE";
+constexpr size_t kScreenWidth = 74;  // from column 5 to the right edge, with room to spare
+// Long enough to read a path (5 s at the default pause step). A pause takes no key, so the keys
+// typed ahead for the next screen stay theirs.
+constexpr long kShowSteps = 20000;
+
+}  // namespace
+
+PrintedOutput::PrintedOutput() {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/vantiro-printed-XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return;  // then the person is not told; the printout itself is not at stake
+  ::close(fd);
+  note_ = name.data();
+  ::setenv(kNoteVariable, note_.c_str(), 1);
+}
+
+PrintedOutput::~PrintedOutput() {
+  if (note_.empty()) return;
+  ::unsetenv(kNoteVariable);
+  ::unlink(note_.c_str());
+}
+
+void PrintedOutput::tell(Run& run) {
+  if (note_.empty()) return;
+  std::ifstream in(note_);
+  std::string place;
+  std::getline(in, place);
+  if (!place.empty()) showWhereItWent(run, place);
+}
+
+std::string whereItWent(const std::string& place) {
+  const bool command = !place.empty() && place[0] == '|';
+  const std::string lead = command ? "Sent to the command " : "Printed to ";
+  std::string what = command ? place.substr(1) : place;
+  if (lead.size() + what.size() > kScreenWidth)
+    what = "..." + what.substr(what.size() - (kScreenWidth - lead.size() - 3));
+  return lead + what;
+}
+
+void showWhereItWent(Run& run, const std::string& place) {
+  run.cls();
+  run.locate(12, 5);
+  run.printLine(whereItWent(place));
+  run.pause(kShowSteps);
+}
+
+}  // namespace vt::driver

@@ -1,0 +1,33 @@
+// Where a printout went, said on the driver's screen after the program that printed it, so that
+// a person is never left to guess: "Printed to /home/.../printer.pdf" or "Sent to the command
+// lp".
+#pragma once
+
+#include <string>
+
+#include "common/run.h"
+
+namespace vt::driver {
+
+// Watches one program run: the program, when it prints, notes where its printout went in a
+// file named by VANTIRO_PRINT_NOTE, which is set for the run's time.
+class PrintedOutput {
+ public:
+  PrintedOutput();
+  ~PrintedOutput();
+  PrintedOutput(const PrintedOutput&) = delete;
+  PrintedOutput& operator=(const PrintedOutput&) = delete;
+
+  // After the program: says where its printout went, if it printed.
+  void tell(Run& run);
+
+ private:
+  std::string note_;
+};
+
+// The line for a place the printer names (a host path, or "|COMMAND"), cut to the screen.
+std::string whereItWent(const std::string& place);
+// Shows that line for a pause (also after what the driver prints itself).
+void showWhereItWent(Run& run, const std::string& place);
+
+}  // namespace vt::driver
