@@ -155,6 +155,14 @@ fs::path scratch(const std::string& name) {
   return p;
 }
 
+void finish(const fs::path& work) {
+  if (std::getenv("VANTIRO_BENCH_KEEP")) {
+    std::printf("\nThe recorded tests are kept in %s\n", work.c_str());
+    return;
+  }
+  fs::remove_all(work.parent_path());
+}
+
 void copyTree(const fs::path& from, const fs::path& to) {
   fs::remove_all(to);
   fs::copy(from, to, fs::copy_options::recursive);

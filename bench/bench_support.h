@@ -69,6 +69,9 @@ std::string goalWithin(double goal, double measured, const char* unit = "x");
 
 // A fresh, empty directory of the benchmark under the temporary directory.
 fs::path scratch(const std::string& name);
+// Removes the benchmark's directories, or with VANTIRO_BENCH_KEEP set keeps them (the recorded
+// test, the keys and the installation before each program) and says where.
+void finish(const fs::path& work);
 // Replaces `to` with a copy of `from` (files and folders, modes kept).
 void copyTree(const fs::path& from, const fs::path& to);
 // Every file under `dir`, as paths relative to it.

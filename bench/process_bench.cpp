@@ -137,6 +137,6 @@ int main(int, char** argv) {
         [&] { return replayStep(bin, reporter, run); });
     scaling("reporter", p, longerLines, reportLines(reporter, shortTest.after), "report line");
   }
-  fs::remove_all(work.parent_path());
+  finish(work);
   return 0;
 }

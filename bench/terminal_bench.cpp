@@ -159,6 +159,6 @@ int main(int, char** argv) {
   heading("Bytes to an 80x25 pseudo-terminal");
   typing(bin, test, work / "run");
   intake(bin, test, work / "run");
-  fs::remove_all(work.parent_path());
+  finish(work);
   return 0;
 }
