@@ -113,26 +113,11 @@ bool isDir(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The entry of `dir` whose name matches `name` without regard to case (exact match first).
-std::string findEntry(const std::string& dir, const std::string& name, bool* found) {
-  *found = false;
-  struct stat st {};
-  if (::lstat((dir + "/" + name).c_str(), &st) == 0) {
-    *found = true;
-    return name;
-  }
-  DIR* d = ::opendir(dir.c_str());
-  if (!d) return name;
-  std::string match = name;
-  while (dirent* e = ::readdir(d)) {
-    if (::strcasecmp(e->d_name, name.c_str()) == 0) {
-      match = e->d_name;
-      *found = true;
-      break;
-    }
-  }
-  ::closedir(d);
-  return match;
+std::string folded(const std::string& name) {
+  std::string out = name;
+  for (char& ch : out)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  return out;
 }
 
 }  // namespace
@@ -146,7 +131,32 @@ std::string DosFs::driveDir(char letter) const {
   return workDir_;
 }
 
-std::string DosFs::hostPath(const std::string& dosName) const {
+const DosFs::Listing* DosFs::listing(const std::string& dir, bool fresh, DirState* state) const {
+  *state = DirState::kListed;
+  auto kept = listings_.find(dir);
+  if (kept != listings_.end() && !fresh) return &kept->second;
+  if (kept != listings_.end()) listings_.erase(kept);
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) {
+    // Neither is kept: a directory made later must be found, and one that cannot be listed is
+    // taken as the names are written.
+    *state = errno == ENOENT || errno == ENOTDIR ? DirState::kMissing : DirState::kUnreadable;
+    return nullptr;
+  }
+  Listing l;
+  l.readIn = lookups_;
+  while (dirent* e = ::readdir(d)) {
+    std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    l.types[name] = e->d_type;
+    l.folded.emplace(folded(name), name);
+  }
+  ::closedir(d);
+  return &listings_.insert_or_assign(dir, std::move(l)).first->second;
+}
+
+DosFs::Lookup DosFs::lookUp(const std::string& dosName) const {
+  ++lookups_;
   std::string rest = dosName;
   std::string base = workDir_;
   if (rest.size() >= 2 && rest[1] == ':') {
@@ -171,34 +181,104 @@ std::string DosFs::hostPath(const std::string& dosName) const {
   parts.push_back(part);
   for (const std::string& p : parts)
     if (p.empty() || p == "." || p == "..") throw DosError(kErrBadFileName, dosName);
-  std::string path = base;
-  for (const std::string& p : parts) {
-    bool found = false;
-    path += "/" + findEntry(path, p, &found);
+
+  for (int attempt = 0;; ++attempt) {
+    Lookup l;
+    l.path = base;
+    DirState next = DirState::kListed;  // what is known of the directory of the next part
+    bool stale = false;
+    for (const std::string& p : parts) {
+      l.dir = l.path;
+      l.dirState = next;
+      const bool inTrusted = l.found && l.trusted;
+      l.found = l.trusted = false;
+      if (next == DirState::kListed) {
+        const Listing* names = listing(l.dir, false, &l.dirState);
+        // A directory found in a kept listing has gone: the listings are out of date.
+        if (!names && l.dirState == DirState::kMissing && inTrusted) stale = true;
+        auto find = [&]() -> const std::string* {
+          if (auto it = names->types.find(p); it != names->types.end()) return &it->first;
+          auto it = names->folded.find(folded(p));
+          return it == names->folded.end() ? nullptr : &it->second;
+        };
+        const std::string* name = names ? find() : nullptr;
+        // Not found in a kept listing: the directory may have changed since it was read.
+        if (names && !name && names->readIn != lookups_) {
+          names = listing(l.dir, true, &l.dirState);
+          name = names ? find() : nullptr;
+        }
+        if (name) {
+          l.found = true;
+          l.trusted = names->readIn != lookups_;
+          l.type = names->types.at(*name);
+          l.path += "/" + *name;
+          continue;
+        }
+        // Below a name that is not there nothing is; below one that cannot be listed, the
+        // next directory is tried as it is written.
+        next = names || l.dirState == DirState::kMissing ? DirState::kMissing : DirState::kListed;
+      }
+      l.path += "/" + p;
+    }
+    if (!stale || attempt > 0) return l;
+    forget();
   }
-  return path;
+}
+
+std::string DosFs::hostPath(const std::string& dosName) const {
+  return lookUp(dosName).path;
+}
+
+void DosFs::requireDirectory(const Lookup& l, const std::string& dosName) const {
+  if (l.dirState == DirState::kMissing || (l.dirState == DirState::kUnreadable && !isDir(l.dir)))
+    throw DosError(kErrPathNotFound, dosName);
+}
+
+bool DosFs::isDirectory(const Lookup& l) const {
+  if (l.found && l.type == DT_DIR) return true;
+  if (l.found && l.type == DT_REG) return false;
+  // A fresh miss is no directory; a link, an unknown type or an unlisted directory is asked.
+  if (!l.found && l.dirState == DirState::kListed) return false;
+  return isDir(l.path);
+}
+
+void DosFs::noteWritten(const Lookup& l) {
+  auto kept = listings_.find(l.dir);
+  if (kept == listings_.end()) return;
+  const std::string name = l.path.substr(l.dir.size() + 1);
+  kept->second.types[name] = DT_REG;
+  kept->second.folded.emplace(folded(name), name);
 }
 
 bool DosFs::exists(const std::string& dosName) const {
   try {
-    struct stat st {};
-    return ::stat(hostPath(dosName).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      Lookup l = lookUp(dosName);
+      if (!l.found && l.dirState != DirState::kUnreadable) return false;
+      struct stat st {};
+      if (::stat(l.path.c_str(), &st) == 0) return S_ISREG(st.st_mode);
+      if (errno != ENOENT || !l.trusted) return false;
+      forget();
+    }
   } catch (const DosError&) {
-    return false;
   }
+  return false;
 }
 
 std::vector<std::string> DosFs::readFile(const std::string& dosName) {
   faults_->count(FaultPlan::kOpen, dosName);
-  std::string path = hostPath(dosName);
-  std::string dir = path.substr(0, path.rfind('/'));
-  if (!isDir(dir)) throw DosError(kErrPathNotFound, dosName);
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw DosError(errno == ENOENT ? kErrFileNotFound : errnoToDos(errno), dosName);
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    throw DosError(kErrPathAccess, dosName);
+  int fd = -1;
+  for (int attempt = 0; fd < 0; ++attempt) {
+    Lookup l = lookUp(dosName);
+    requireDirectory(l, dosName);
+    fd = ::open(l.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) break;
+    const int e = errno;
+    if (e == ENOENT && l.trusted && attempt == 0) {
+      forget();
+      continue;
+    }
+    throw DosError(e == ENOENT ? kErrFileNotFound : errnoToDos(e), dosName);
   }
   std::string bytes;
   char buf[65536];
@@ -206,6 +286,7 @@ std::vector<std::string> DosFs::readFile(const std::string& dosName) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
+      // A directory opened by this name reads as EISDIR: error 75, as for any other path.
       int e = errno;
       ::close(fd);
       throw DosError(errnoToDos(e), dosName);
@@ -217,21 +298,35 @@ std::vector<std::string> DosFs::readFile(const std::string& dosName) {
   return splitLines(bytes);
 }
 
+DosFs::Lookup DosFs::lookUpToWrite(const std::string& dosName) const {
+  Lookup l = lookUp(dosName);
+  // A file is replaced under the name it has now: one found in a kept listing is checked.
+  struct stat st {};
+  if (l.found && l.trusted && ::lstat(l.path.c_str(), &st) != 0 && errno == ENOENT) {
+    forget();
+    l = lookUp(dosName);
+  }
+  return l;
+}
+
 void DosFs::checkWritable(const std::string& dosName) {
   faults_->count(FaultPlan::kOpen, dosName);
-  std::string path = hostPath(dosName);
-  std::string dir = path.substr(0, path.rfind('/'));
-  if (!isDir(dir)) throw DosError(kErrPathNotFound, dosName);
-  if (isDir(path)) throw DosError(kErrPathAccess, dosName);
-  if (::access(dir.c_str(), W_OK) != 0) throw DosError(errnoToDos(errno), dosName);
+  Lookup l = lookUpToWrite(dosName);
+  requireDirectory(l, dosName);
+  if (isDirectory(l)) throw DosError(kErrPathAccess, dosName);
+  // Also tells a directory that has gone since it was listed (76, as above).
+  if (::access(l.dir.c_str(), W_OK) != 0) throw DosError(errnoToDos(errno), dosName);
+  writableName_ = dosName;
+  writable_ = l;
+  writableAt_ = lookups_;
 }
 
 void DosFs::commitFile(const std::string& dosName, const std::vector<std::string>& lines) {
-  std::string path = hostPath(dosName);
-  size_t slash = path.rfind('/');
-  std::string dir = path.substr(0, slash);
-  if (!isDir(dir)) throw DosError(kErrPathNotFound, dosName);
-  std::string tmpl = dir + "/." + path.substr(slash + 1) + ".XXXXXX";
+  const bool sameWrite = writableAt_ == lookups_ && writableName_ == dosName;
+  writableAt_ = -1;
+  Lookup l = sameWrite ? writable_ : lookUpToWrite(dosName);
+  requireDirectory(l, dosName);
+  std::string tmpl = l.dir + "/." + l.path.substr(l.dir.size() + 1) + ".XXXXXX";
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
   int fd = ::mkstemp(name.data());  // created with mode 0600
@@ -258,11 +353,12 @@ void DosFs::commitFile(const std::string& dosName, const std::vector<std::string
     ::unlink(name.data());
     throw DosError(errnoToDos(e), dosName);
   }
-  if (::rename(name.data(), path.c_str()) != 0) {
+  if (::rename(name.data(), l.path.c_str()) != 0) {
     int e = errno;
     ::unlink(name.data());
     throw DosError(errnoToDos(e), dosName);
   }
+  noteWritten(l);
 }
 
 std::vector<std::string> splitLines(const std::string& bytes) {
