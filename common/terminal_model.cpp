@@ -49,10 +49,14 @@ void TerminalModel::feed(std::string_view bytes) {
 
 void TerminalModel::put(char ch) {
   if (pendingWrap_) {
-    complain("character after the last column");
+    // The character wraps to the next row; from the last row that would scroll the screen.
     pendingWrap_ = false;
     col_ = 1;
-    if (row_ < kRows) ++row_;
+    if (row_ < kRows) {
+      ++row_;
+    } else {
+      complain("character after the last column of the last row");
+    }
   }
   Cell& c = cells_[row_ - 1][col_ - 1];
   const Cell written{ch, fg_, bg_};

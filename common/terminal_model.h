@@ -1,7 +1,8 @@
 // What a VT100-style terminal of 80 by 25 cells shows after it has been sent some bytes: the
 // renderer's tests apply its output to this model, and the terminal benchmark reads a real
 // pseudo-terminal through it. Only the sequences the suite sends are understood; anything else,
-// and every move whose result terminals disagree on, is recorded as a complaint.
+// and every move whose result terminals disagree on, is recorded as a complaint. A character
+// written after the last column of a row goes to the start of the next row (autowrap).
 #pragma once
 
 #include <array>
@@ -33,8 +34,8 @@ class TerminalModel {
   int row() const { return row_; }
   int col() const { return col_; }
   bool cursorVisible() const { return cursorVisible_; }
-  // Sequences not understood and moves terminals disagree on (writing or moving while a
-  // write to the last column left the cursor there, a line feed that scrolls).
+  // Sequences not understood and moves terminals disagree on (a move while a write to the last
+  // column left the cursor there, anything that scrolls).
   const std::vector<std::string>& complaints() const { return complaints_; }
   // The bytes fed so far by what they did: characters that changed a cell (its character or
   // colours), characters written again over the same content, cursor moves (CUP, CUU to CUB,
