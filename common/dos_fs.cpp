@@ -113,13 +113,6 @@ bool isDir(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::string folded(const std::string& name) {
-  std::string out = name;
-  for (char& ch : out)
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  return out;
-}
-
 }  // namespace
 
 DosFs::DosFs(std::string workDir, std::map<char, std::string> drives, FaultPlan* faults)
@@ -131,28 +124,44 @@ std::string DosFs::driveDir(char letter) const {
   return workDir_;
 }
 
-const DosFs::Listing* DosFs::listing(const std::string& dir, bool fresh, DirState* state) const {
-  *state = DirState::kListed;
-  auto kept = listings_.find(dir);
-  if (kept != listings_.end() && !fresh) return &kept->second;
-  if (kept != listings_.end()) listings_.erase(kept);
-  DIR* d = ::opendir(dir.c_str());
-  if (!d) {
-    // Neither is kept: a directory made later must be found, and one that cannot be listed is
-    // taken as the names are written.
-    *state = errno == ENOENT || errno == ENOTDIR ? DirState::kMissing : DirState::kUnreadable;
-    return nullptr;
+void DosFs::resolve(const std::string& dir, const std::string& part, Lookup& l) const {
+  l.found = l.trusted = false;
+  l.path = dir + "/" + part;
+  if (l.dirState == DirState::kMissing) return;  // nothing is below a name that is not there
+  if (auto d = known_.find(dir); d != known_.end()) {
+    if (auto k = d->second.find(part); k != d->second.end()) {
+      l.found = l.trusted = true;
+      l.type = k->second.type;
+      l.path = dir + "/" + k->second.name;
+      l.dirState = DirState::kListed;
+      return;
+    }
   }
-  Listing l;
-  l.readIn = lookups_;
-  while (dirent* e = ::readdir(d)) {
-    std::string name = e->d_name;
-    if (name == "." || name == "..") continue;
-    l.types[name] = e->d_type;
-    l.folded.emplace(folded(name), name);
+  Known known;
+  struct stat st {};
+  if (::lstat(l.path.c_str(), &st) == 0) {
+    known = {part, static_cast<unsigned char>(IFTODT(st.st_mode))};
+  } else {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) {
+      l.dirState = errno == ENOENT || errno == ENOTDIR ? DirState::kMissing : DirState::kUnreadable;
+      return;
+    }
+    while (dirent* e = ::readdir(d)) {
+      if (::strcasecmp(e->d_name, part.c_str()) == 0) {
+        known = {e->d_name, e->d_type};
+        break;
+      }
+    }
+    ::closedir(d);
+    l.dirState = DirState::kListed;
+    if (known.name.empty()) return;
   }
-  ::closedir(d);
-  return &listings_.insert_or_assign(dir, std::move(l)).first->second;
+  l.found = true;
+  l.type = known.type;
+  l.path = dir + "/" + known.name;
+  l.dirState = DirState::kListed;
+  known_[dir][part] = std::move(known);
 }
 
 DosFs::Lookup DosFs::lookUp(const std::string& dosName) const {
@@ -185,40 +194,18 @@ DosFs::Lookup DosFs::lookUp(const std::string& dosName) const {
   for (int attempt = 0;; ++attempt) {
     Lookup l;
     l.path = base;
-    DirState next = DirState::kListed;  // what is known of the directory of the next part
     bool stale = false;
     for (const std::string& p : parts) {
-      l.dir = l.path;
-      l.dirState = next;
       const bool inTrusted = l.found && l.trusted;
-      l.found = l.trusted = false;
-      if (next == DirState::kListed) {
-        const Listing* names = listing(l.dir, false, &l.dirState);
-        // A directory found in a kept listing has gone: the listings are out of date.
-        if (!names && l.dirState == DirState::kMissing && inTrusted) stale = true;
-        auto find = [&]() -> const std::string* {
-          if (auto it = names->types.find(p); it != names->types.end()) return &it->first;
-          auto it = names->folded.find(folded(p));
-          return it == names->folded.end() ? nullptr : &it->second;
-        };
-        const std::string* name = names ? find() : nullptr;
-        // Not found in a kept listing: the directory may have changed since it was read.
-        if (names && !name && names->readIn != lookups_) {
-          names = listing(l.dir, true, &l.dirState);
-          name = names ? find() : nullptr;
-        }
-        if (name) {
-          l.found = true;
-          l.trusted = names->readIn != lookups_;
-          l.type = names->types.at(*name);
-          l.path += "/" + *name;
-          continue;
-        }
-        // Below a name that is not there nothing is; below one that cannot be listed, the
-        // next directory is tried as it is written.
-        next = names || l.dirState == DirState::kMissing ? DirState::kMissing : DirState::kListed;
-      }
-      l.path += "/" + p;
+      l.dir = l.path;
+      // The state of a directory is what resolving it in its parent found; it is listed only
+      // when something has to be searched in it.
+      if (l.dirState == DirState::kUnreadable) l.dirState = DirState::kListed;
+      resolve(l.dir, p, l);
+      // A directory found among the kept names has gone: they are out of date.
+      if (inTrusted && l.dirState == DirState::kMissing) stale = true;
+      if (!l.found && l.dirState == DirState::kListed && &p != &parts.back())
+        l.dirState = DirState::kMissing;
     }
     if (!stale || attempt > 0) return l;
     forget();
@@ -242,12 +229,9 @@ bool DosFs::isDirectory(const Lookup& l) const {
   return isDir(l.path);
 }
 
-void DosFs::noteWritten(const Lookup& l) {
-  auto kept = listings_.find(l.dir);
-  if (kept == listings_.end()) return;
-  const std::string name = l.path.substr(l.dir.size() + 1);
-  kept->second.types[name] = DT_REG;
-  kept->second.folded.emplace(folded(name), name);
+void DosFs::noteWritten(const Lookup& l, const std::string& dosName) {
+  const std::string part = dosName.substr(dosName.find_last_of("\\:") + 1);
+  known_[l.dir][part] = {l.path.substr(l.dir.size() + 1), DT_REG};
 }
 
 bool DosFs::exists(const std::string& dosName) const {
@@ -300,7 +284,7 @@ std::vector<std::string> DosFs::readFile(const std::string& dosName) {
 
 DosFs::Lookup DosFs::lookUpToWrite(const std::string& dosName) const {
   Lookup l = lookUp(dosName);
-  // A file is replaced under the name it has now: one found in a kept listing is checked.
+  // A file is replaced under the name it has now: a kept name is checked first.
   struct stat st {};
   if (l.found && l.trusted && ::lstat(l.path.c_str(), &st) != 0 && errno == ENOENT) {
     forget();
@@ -358,7 +342,7 @@ void DosFs::commitFile(const std::string& dosName, const std::vector<std::string
     ::unlink(name.data());
     throw DosError(errnoToDos(e), dosName);
   }
-  noteWritten(l);
+  noteWritten(l, dosName);
 }
 
 std::vector<std::string> splitLines(const std::string& bytes) {

@@ -29,12 +29,12 @@ class FaultPlan {
   long counts_[kOpCount] = {0, 0, 0, 0};
 };
 
-// Names are looked up in listings of the host directories, each read once and kept for the run,
-// so that an operation costs little more than the system calls of the operation itself. A
-// listing is read again before a name is reported missing (a file or directory another process
-// made meanwhile is found), the run's own writes enter their names in it, and when a name found
-// in a kept listing has gone (the open, stat or, before a write, lstat of the file finds nothing,
-// or its directory cannot be opened) every listing is dropped and the operation looks again.
+// Each name is resolved on the host once per run and kept: the exact name first, then the first
+// entry of its directory that matches without regard to case. Names that are not there are
+// never kept, so a file or directory another process made meanwhile is always found; the run's
+// own writes keep the names they made; and when a kept name has gone (the open, stat or, before
+// a write, lstat of the file finds nothing, or its directory cannot be listed) every kept name
+// is dropped and the operation resolves its name again.
 class DosFs {
  public:
   // drives: letter (upper case) -> host directory; workDir: the working directory.
@@ -60,29 +60,26 @@ class DosFs {
   FaultPlan& faults() { return *faults_; }
 
  private:
-  // The names of one host directory as last read (entry types as the listing gives them).
-  struct Listing {
-    std::map<std::string, unsigned char> types;  // exact name -> d_type
-    std::map<std::string, std::string> folded;   // lower-case name -> first exact name listed
-    long readIn = 0;                             // the lookup that read it
-  };
   enum class DirState { kListed, kMissing, kUnreadable };
   // A suite name looked up: its host path, its directory, and what the lookup knew of both.
   struct Lookup {
     std::string path, dir;
-    DirState dirState = DirState::kListed;
-    bool found = false;      // the last component exists (in the directory's listing)
-    bool trusted = false;    // found in a listing kept from an earlier lookup
-    unsigned char type = 0;  // its d_type when found
+    DirState dirState = DirState::kListed;  // kListed: the directory is there
+    bool found = false;                     // the last component exists
+    bool trusted = false;                   // found among the kept names, not on the host now
+    unsigned char type = 0;                 // its d_type when found
+  };
+  struct Known {
+    std::string name;  // the entry on the host
+    unsigned char type = 0;
   };
   Lookup lookUp(const std::string& dosName) const;
   Lookup lookUpToWrite(const std::string& dosName) const;
-  // The listing of dir, read now when `fresh` or when none is kept; nullptr when it cannot be
-  // read (state says why).
-  const Listing* listing(const std::string& dir, bool fresh, DirState* state) const;
-  // Drops every listing: a name found in one has gone.
-  void forget() const { listings_.clear(); }
-  void noteWritten(const Lookup& l);
+  // Resolves `part` in the host directory `dir` into `l` (path, found, type, dirState).
+  void resolve(const std::string& dir, const std::string& part, Lookup& l) const;
+  // Drops every kept name: one of them has gone.
+  void forget() const { known_.clear(); }
+  void noteWritten(const Lookup& l, const std::string& dosName);
   bool isDirectory(const Lookup& l) const;
   // Error 76 unless the directory of the name is there.
   void requireDirectory(const Lookup& l, const std::string& dosName) const;
@@ -90,7 +87,8 @@ class DosFs {
   std::string workDir_;
   std::map<char, std::string> drives_;
   FaultPlan* faults_;
-  mutable std::map<std::string, Listing> listings_;
+  // Host directory -> name as the suite writes it -> the entry it resolved to.
+  mutable std::map<std::string, std::map<std::string, Known>> known_;
   mutable long lookups_ = 0;
   // The lookup of the last checkWritable, which its commitFile takes over when no other lookup
   // came between them (a write is one operation in two steps).

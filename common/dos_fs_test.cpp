@@ -115,8 +115,8 @@ TEST_F(DosFsTest, FilesChangedByAnotherProgramMeanwhile) {
   fs::rename(temp / "AGE", temp / "aGE");
   EXPECT_EQ(d.readFile("tempstor\\age"), std::vector<std::string>{"47"});
   fs::rename(temp / "aGE", temp / "AGE");
-  d.checkWritable("TEMPSTOR\\Age");
-  d.commitFile("TEMPSTOR\\Age", {"48"});
+  d.checkWritable("tempstor\\age");
+  d.commitFile("tempstor\\age", {"48"});
   EXPECT_EQ(slurp(temp / "AGE"), "48\r\n");  // replaced in place
   EXPECT_FALSE(fs::exists(temp / "Age"));
 
@@ -145,7 +145,8 @@ TEST_F(DosFsTest, DirectoriesChangedByAnotherProgramMeanwhile) {
   EXPECT_EQ(slurp(data / "NewDir" / "x"), "1\r\n");
 
   std::ofstream(data / "VANTDATA" / "X.A1") << "answer\r\n";
-  EXPECT_FALSE(d.exists("B:xdisk"));  // the drive's listing is kept, holding VANTDATA
+  std::ofstream(data / "VANTDATA" / "X.B1") << "time\r\n";
+  EXPECT_TRUE(d.exists("b:vantdata\\x.b1"));
   fs::rename(data / "VANTDATA", data / "VantData");
   EXPECT_EQ(d.readFile("b:vantdata\\x.a1"), std::vector<std::string>{"answer"});
   fs::rename(data / "VantData", data / "VANTDATA");
