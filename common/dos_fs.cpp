@@ -10,8 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "common/dos_error.h"
 
@@ -49,9 +47,11 @@ std::string errorText(int number) {
 }
 
 FaultPlan::FaultPlan(const std::string& plan) {
-  std::stringstream items(plan);
-  std::string item;
-  while (std::getline(items, item, ',')) {
+  for (size_t start = 0; start < plan.size();) {
+    size_t stop = plan.find(',', start);
+    if (stop == std::string::npos) stop = plan.size();
+    const std::string item = plan.substr(start, stop - start);
+    start = stop + 1;
     size_t a = item.find(':');
     size_t b = a == std::string::npos ? a : item.find(':', a + 1);
     if (b == std::string::npos) continue;

@@ -10,9 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 #include <thread>
 
 #include "common/dos_error.h"
@@ -39,13 +36,36 @@ std::string workingDirectory() {
   return buf.data();
 }
 
-std::unique_ptr<Keyboard> keyboardFor(const RunSettings& s, Terminal* terminal) {
-  if (s.keysFile) {
-    std::ifstream in(*s.keysFile, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return std::make_unique<Keyboard>(std::make_unique<MemorySource>(bytes.str()));
+// The whole content of a file ("" when it cannot be read). The platform layer uses no streams:
+// a program that uses none does not set up their locale and standard streams at start.
+std::string fileBytes(const std::string& path) {
+  std::string bytes;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes.append(buf, static_cast<size_t>(n));
   }
+  ::close(fd);
+  return bytes;
+}
+
+void writeAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+}
+
+std::unique_ptr<Keyboard> keyboardFor(const RunSettings& s, Terminal* terminal) {
+  if (s.keysFile)
+    return std::make_unique<Keyboard>(std::make_unique<MemorySource>(fileBytes(*s.keysFile)));
   bool tty = ::isatty(STDIN_FILENO);
   auto source = std::make_unique<FdSource>(STDIN_FILENO, tty);
   if (terminal) source->setIdle([](void* t) { static_cast<Terminal*>(t)->idle(); }, terminal);
@@ -290,13 +310,7 @@ void Run::logScreen(const char* kind) {
   // The screens show names, identification numbers and answers: owner only, like every file.
   int fd = ::open(settings_.screenLog->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return;
-  size_t done = 0;
-  while (done < block.size()) {
-    ssize_t n = ::write(fd, block.data() + done, block.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
+  writeAll(fd, block);
   ::close(fd);
 }
 
@@ -342,9 +356,9 @@ int runProgramWith(Run& run, const std::function<void(Run&)>& body) {
   }
   run.logScreen("end");
   run.restoreTerminal();
-  if (!report.empty()) std::cerr << report << std::endl;
+  if (!report.empty()) writeAll(STDERR_FILENO, report + "\n");
   // A driver passing on a program's status 3 has had the message said by that program.
-  if (inputEnded) std::cerr << "input ended" << std::endl;
+  if (inputEnded) writeAll(STDERR_FILENO, "input ended\n");
   return status;
 }
 
