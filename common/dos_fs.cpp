@@ -108,6 +108,14 @@ int errnoToDos(int e) {
   }
 }
 
+// Opens for reading without marking the access time, which would write the inode of every file
+// and directory the suite reads after writing it; only files of others refuse that.
+int openToRead(const std::string& path, int flags) {
+  int fd = ::open(path.c_str(), flags | O_RDONLY | O_CLOEXEC | O_NOATIME);
+  if (fd < 0 && errno == EPERM) fd = ::open(path.c_str(), flags | O_RDONLY | O_CLOEXEC);
+  return fd;
+}
+
 bool isDir(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -142,8 +150,12 @@ void DosFs::resolve(const std::string& dir, const std::string& part, Lookup& l) 
   if (::lstat(l.path.c_str(), &st) == 0) {
     known = {part, static_cast<unsigned char>(IFTODT(st.st_mode))};
   } else {
-    DIR* d = ::opendir(dir.c_str());
+    const int fd = openToRead(dir, O_DIRECTORY);
+    DIR* d = fd < 0 ? nullptr : ::fdopendir(fd);
     if (!d) {
+      const int e = errno;
+      if (fd >= 0) ::close(fd);
+      errno = e;
       l.dirState = errno == ENOENT || errno == ENOTDIR ? DirState::kMissing : DirState::kUnreadable;
       return;
     }
@@ -255,7 +267,7 @@ std::vector<std::string> DosFs::readFile(const std::string& dosName) {
   for (int attempt = 0; fd < 0; ++attempt) {
     Lookup l = lookUp(dosName);
     requireDirectory(l, dosName);
-    fd = ::open(l.path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = openToRead(l.path, 0);
     if (fd >= 0) break;
     const int e = errno;
     if (e == ENOENT && l.trusted && attempt == 0) {
