@@ -53,16 +53,6 @@ std::string fileBytes(const std::string& path) {
   return bytes;
 }
 
-void writeAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-}
-
 std::unique_ptr<Keyboard> keyboardFor(const RunSettings& s, Terminal* terminal) {
   if (s.keysFile)
     return std::make_unique<Keyboard>(std::make_unique<MemorySource>(fileBytes(*s.keysFile)));
@@ -310,7 +300,7 @@ void Run::logScreen(const char* kind) {
   // The screens show names, identification numbers and answers: owner only, like every file.
   int fd = ::open(settings_.screenLog->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return;
-  writeAll(fd, block);
+  writeFully(fd, block);
   ::close(fd);
 }
 
@@ -356,9 +346,9 @@ int runProgramWith(Run& run, const std::function<void(Run&)>& body) {
   }
   run.logScreen("end");
   run.restoreTerminal();
-  if (!report.empty()) writeAll(STDERR_FILENO, report + "\n");
+  if (!report.empty()) writeFully(STDERR_FILENO, report + "\n");
   // A driver passing on a program's status 3 has had the message said by that program.
-  if (inputEnded) writeAll(STDERR_FILENO, "input ended\n");
+  if (inputEnded) writeFully(STDERR_FILENO, "input ended\n");
   return status;
 }
 

@@ -242,14 +242,18 @@ Terminal::~Terminal() {
   restore();
 }
 
-void Terminal::writeAll(const std::string& bytes) {
+void writeFully(int fd, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return;
     done += static_cast<size_t>(n);
   }
+}
+
+void Terminal::writeAll(const std::string& bytes) {
+  writeFully(STDOUT_FILENO, bytes);
 }
 
 bool Terminal::fits() const {

@@ -69,4 +69,8 @@ class Terminal {
   int termRows_ = 25, termCols_ = 80;
 };
 
+// Writes all the bytes to a file descriptor, again after an interrupted or partial write; gives
+// up on an error (nothing else can be done with the terminal, the screen log or stderr then).
+void writeFully(int fd, const std::string& bytes);
+
 }  // namespace vt
