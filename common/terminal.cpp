@@ -221,6 +221,7 @@ Terminal::Terminal(bool nested) {
     g_saved.saved = true;
     enterRawMode();
   }
+  noteLineFeed();
   struct sigaction sa {};
   sa.sa_handler = onFatalSignal;
   sigemptyset(&sa.sa_mask);
@@ -316,7 +317,11 @@ void Terminal::enterRawMode() {
     g_saved.raw = true;
     raw_ = true;
   }
-  // Standard output may be another terminal, or one that kept its output processing.
+}
+
+void Terminal::noteLineFeed() {
+  // Standard output may be another terminal than the keyboard's, or one that kept its output
+  // processing (no raw mode): then a line feed also returns the carriage.
   termios out{};
   renderer_.setBareLineFeed(::tcgetattr(STDOUT_FILENO, &out) == 0 && !(out.c_oflag & OPOST));
 }
@@ -324,6 +329,7 @@ void Terminal::enterRawMode() {
 void Terminal::resume() {
   if (!active_ || !g_saved.saved) return;
   enterRawMode();
+  noteLineFeed();
   renderer_.invalidate();
 }
 

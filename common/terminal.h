@@ -60,6 +60,7 @@ class Terminal {
 
  private:
   void enterRawMode();
+  void noteLineFeed();
   void writeAll(const std::string& bytes);
   bool fits() const;
   bool active_ = false;
