@@ -75,6 +75,12 @@ FaultPlan::FaultPlan(const std::string& plan) {
   }
 }
 
+bool FaultPlan::mayFail(Op op) const {
+  for (const Item& item : items_)
+    if (item.op == op && item.n > counts_[op]) return true;
+  return false;
+}
+
 void FaultPlan::count(Op op, const std::string& file) {
   long n = ++counts_[op];
   for (const Item& item : items_)

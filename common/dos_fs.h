@@ -18,6 +18,8 @@ class FaultPlan {
   explicit FaultPlan(const std::string& plan);
   // Counts one operation of the kind; throws DosError(ERR, file) when it is the planned one.
   void count(Op op, const std::string& file);
+  // Whether a later operation of the kind is planned to fail.
+  bool mayFail(Op op) const;
 
  private:
   struct Item {

@@ -64,6 +64,19 @@ std::unique_ptr<Keyboard> keyboardFor(const RunSettings& s, Terminal* terminal) 
 
 constexpr size_t kMaxLine = 255;
 
+// Counts one read or write per line of a file, each under the error handler. Only a count that
+// a fault is planned for can fail; the others need no handler.
+void countLines(Run& run, FaultPlan::Op op, size_t lines, const std::string& dosName) {
+  FaultPlan& faults = run.fs().faults();
+  for (size_t i = 0; i < lines; ++i) {
+    if (faults.mayFail(op)) {
+      run.guard([&] { faults.count(op, dosName); });
+    } else {
+      faults.count(op, dosName);
+    }
+  }
+}
+
 }  // namespace
 
 RunSettings RunSettings::fromEnvironment() {
@@ -197,8 +210,7 @@ int Run::year() {
 std::vector<std::string> Run::readLines(const std::string& dosName) {
   std::vector<std::string> lines;
   guard([&] { lines = fs_.readFile(dosName); });
-  for (size_t i = 0; i < lines.size(); ++i)
-    guard([&] { faults_.count(FaultPlan::kRead, dosName); });
+  countLines(*this, FaultPlan::kRead, lines.size(), dosName);
   return lines;
 }
 
@@ -217,8 +229,7 @@ std::string Run::readValue(const std::string& dosName) {
 
 void Run::writeLines(const std::string& dosName, const std::vector<std::string>& lines) {
   guard([&] { fs_.checkWritable(dosName); });
-  for (size_t i = 0; i < lines.size(); ++i)
-    guard([&] { faults_.count(FaultPlan::kWrite, dosName); });
+  countLines(*this, FaultPlan::kWrite, lines.size(), dosName);
   guard([&] { fs_.commitFile(dosName, lines); });
 }
 
