@@ -96,7 +96,7 @@ void cleanEnvironment() {
 
 int rounds() {
   const char* v = std::getenv("VANTIRO_BENCH_ROUNDS");
-  int n = v ? std::atoi(v) : 15;
+  int n = v ? std::atoi(v) : 21;
   return std::max(5, n);
 }
 

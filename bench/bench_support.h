@@ -49,7 +49,7 @@ struct Paired {
 // faults ...), so that every run gets only the settings it is given.
 void cleanEnvironment();
 
-// Rounds of every paired figure: VANTIRO_BENCH_ROUNDS, at least 5 (default 15).
+// Rounds of every paired figure: VANTIRO_BENCH_ROUNDS, at least 5 (default 21).
 int rounds();
 
 // Runs subject, reference, subject, reference ... `rounds` times each. A run that does not
