@@ -12,8 +12,8 @@ namespace vt {
 // Builds the bytes that bring a terminal from one frame to the next: a pure function of the
 // frame the terminal shows (kept here) and the next one, so tests can measure exactly what a
 // keystroke costs. Each run of changed cells is reached the cheapest way: writing the unchanged
-// cells before it again, a relative move (Backspace, CR, CR LF, CUU/CUD/CUF/CUB) or an absolute
-// one, counting the colour change each way leaves to make.
+// cells before it again, writing on past the last column, a relative move (Backspace, CR, line
+// feed, CUU/CUD/CUF/CUB) or an absolute one, counting the colour change each way leaves to make.
 class FrameRenderer {
  public:
   // Bytes to draw `next` when the terminal shows the last frame rendered (or nothing yet).
