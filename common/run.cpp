@@ -6,11 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <thread>
 
 #include "common/dos_error.h"
 #include "common/number_form.h"
@@ -163,7 +161,9 @@ void Run::pause(long steps) {
   refresh();
   logScreen("pause");
   long long micros = static_cast<long long>(steps) * settings_.pauseMicros;
-  if (micros > 0) std::this_thread::sleep_for(std::chrono::microseconds(micros));
+  timespec left{static_cast<time_t>(micros / 1000000), static_cast<long>(micros % 1000000) * 1000};
+  while (micros > 0 && ::nanosleep(&left, &left) != 0 && errno == EINTR) {
+  }
 }
 
 float Run::clock() {
