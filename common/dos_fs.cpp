@@ -10,8 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "common/dos_error.h"
 
@@ -49,9 +47,11 @@ std::string errorText(int number) {
 }
 
 FaultPlan::FaultPlan(const std::string& plan) {
-  std::stringstream items(plan);
-  std::string item;
-  while (std::getline(items, item, ',')) {
+  for (size_t start = 0; start < plan.size();) {
+    size_t stop = plan.find(',', start);
+    if (stop == std::string::npos) stop = plan.size();
+    const std::string item = plan.substr(start, stop - start);
+    start = stop + 1;
     size_t a = item.find(':');
     size_t b = a == std::string::npos ? a : item.find(':', a + 1);
     if (b == std::string::npos) continue;
@@ -73,6 +73,12 @@ FaultPlan::FaultPlan(const std::string& plan) {
     if (n <= 0 || err <= 0) continue;
     items_.push_back({kind, n, static_cast<int>(err)});
   }
+}
+
+bool FaultPlan::mayFail(Op op) const {
+  for (const Item& item : items_)
+    if (item.op == op && item.n > counts_[op]) return true;
+  return false;
 }
 
 void FaultPlan::count(Op op, const std::string& file) {
@@ -108,31 +114,17 @@ int errnoToDos(int e) {
   }
 }
 
+// Opens for reading without marking the access time, which would write the inode of every file
+// and directory the suite reads after writing it; only files of others refuse that.
+int openToRead(const std::string& path, int flags) {
+  int fd = ::open(path.c_str(), flags | O_RDONLY | O_CLOEXEC | O_NOATIME);
+  if (fd < 0 && errno == EPERM) fd = ::open(path.c_str(), flags | O_RDONLY | O_CLOEXEC);
+  return fd;
+}
+
 bool isDir(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// The entry of `dir` whose name matches `name` without regard to case (exact match first).
-std::string findEntry(const std::string& dir, const std::string& name, bool* found) {
-  *found = false;
-  struct stat st {};
-  if (::lstat((dir + "/" + name).c_str(), &st) == 0) {
-    *found = true;
-    return name;
-  }
-  DIR* d = ::opendir(dir.c_str());
-  if (!d) return name;
-  std::string match = name;
-  while (dirent* e = ::readdir(d)) {
-    if (::strcasecmp(e->d_name, name.c_str()) == 0) {
-      match = e->d_name;
-      *found = true;
-      break;
-    }
-  }
-  ::closedir(d);
-  return match;
 }
 
 }  // namespace
@@ -146,7 +138,52 @@ std::string DosFs::driveDir(char letter) const {
   return workDir_;
 }
 
-std::string DosFs::hostPath(const std::string& dosName) const {
+void DosFs::resolve(const std::string& dir, const std::string& part, Lookup& l) const {
+  l.found = l.trusted = false;
+  l.path = dir + "/" + part;
+  if (l.dirState == DirState::kMissing) return;  // nothing is below a name that is not there
+  if (auto d = known_.find(dir); d != known_.end()) {
+    if (auto k = d->second.find(part); k != d->second.end()) {
+      l.found = l.trusted = true;
+      l.type = k->second.type;
+      l.path = dir + "/" + k->second.name;
+      l.dirState = DirState::kListed;
+      return;
+    }
+  }
+  Known known;
+  struct stat st {};
+  if (::lstat(l.path.c_str(), &st) == 0) {
+    known = {part, static_cast<unsigned char>(IFTODT(st.st_mode))};
+  } else {
+    const int fd = openToRead(dir, O_DIRECTORY);
+    DIR* d = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!d) {
+      const int e = errno;
+      if (fd >= 0) ::close(fd);
+      errno = e;
+      l.dirState = errno == ENOENT || errno == ENOTDIR ? DirState::kMissing : DirState::kUnreadable;
+      return;
+    }
+    while (dirent* e = ::readdir(d)) {
+      if (::strcasecmp(e->d_name, part.c_str()) == 0) {
+        known = {e->d_name, e->d_type};
+        break;
+      }
+    }
+    ::closedir(d);
+    l.dirState = DirState::kListed;
+    if (known.name.empty()) return;
+  }
+  l.found = true;
+  l.type = known.type;
+  l.path = dir + "/" + known.name;
+  l.dirState = DirState::kListed;
+  known_[dir][part] = std::move(known);
+}
+
+DosFs::Lookup DosFs::lookUp(const std::string& dosName) const {
+  ++lookups_;
   std::string rest = dosName;
   std::string base = workDir_;
   if (rest.size() >= 2 && rest[1] == ':') {
@@ -171,34 +208,79 @@ std::string DosFs::hostPath(const std::string& dosName) const {
   parts.push_back(part);
   for (const std::string& p : parts)
     if (p.empty() || p == "." || p == "..") throw DosError(kErrBadFileName, dosName);
-  std::string path = base;
-  for (const std::string& p : parts) {
-    bool found = false;
-    path += "/" + findEntry(path, p, &found);
+
+  for (int attempt = 0;; ++attempt) {
+    Lookup l;
+    l.path = base;
+    bool stale = false;
+    for (const std::string& p : parts) {
+      const bool inTrusted = l.found && l.trusted;
+      l.dir = l.path;
+      // The state of a directory is what resolving it in its parent found; it is listed only
+      // when something has to be searched in it.
+      if (l.dirState == DirState::kUnreadable) l.dirState = DirState::kListed;
+      resolve(l.dir, p, l);
+      // A directory found among the kept names has gone: they are out of date.
+      if (inTrusted && l.dirState == DirState::kMissing) stale = true;
+      if (!l.found && l.dirState == DirState::kListed && &p != &parts.back())
+        l.dirState = DirState::kMissing;
+    }
+    if (!stale || attempt > 0) return l;
+    forget();
   }
-  return path;
+}
+
+std::string DosFs::hostPath(const std::string& dosName) const {
+  return lookUp(dosName).path;
+}
+
+void DosFs::requireDirectory(const Lookup& l, const std::string& dosName) const {
+  if (l.dirState == DirState::kMissing || (l.dirState == DirState::kUnreadable && !isDir(l.dir)))
+    throw DosError(kErrPathNotFound, dosName);
+}
+
+bool DosFs::isDirectory(const Lookup& l) const {
+  if (l.found && l.type == DT_DIR) return true;
+  if (l.found && l.type == DT_REG) return false;
+  // A fresh miss is no directory; a link, an unknown type or an unlisted directory is asked.
+  if (!l.found && l.dirState == DirState::kListed) return false;
+  return isDir(l.path);
+}
+
+void DosFs::noteWritten(const Lookup& l, const std::string& dosName) {
+  const std::string part = dosName.substr(dosName.find_last_of("\\:") + 1);
+  known_[l.dir][part] = {l.path.substr(l.dir.size() + 1), DT_REG};
 }
 
 bool DosFs::exists(const std::string& dosName) const {
   try {
-    struct stat st {};
-    return ::stat(hostPath(dosName).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      Lookup l = lookUp(dosName);
+      if (!l.found && l.dirState != DirState::kUnreadable) return false;
+      struct stat st {};
+      if (::stat(l.path.c_str(), &st) == 0) return S_ISREG(st.st_mode);
+      if (errno != ENOENT || !l.trusted) return false;
+      forget();
+    }
   } catch (const DosError&) {
-    return false;
   }
+  return false;
 }
 
 std::vector<std::string> DosFs::readFile(const std::string& dosName) {
   faults_->count(FaultPlan::kOpen, dosName);
-  std::string path = hostPath(dosName);
-  std::string dir = path.substr(0, path.rfind('/'));
-  if (!isDir(dir)) throw DosError(kErrPathNotFound, dosName);
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw DosError(errno == ENOENT ? kErrFileNotFound : errnoToDos(errno), dosName);
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    throw DosError(kErrPathAccess, dosName);
+  int fd = -1;
+  for (int attempt = 0; fd < 0; ++attempt) {
+    Lookup l = lookUp(dosName);
+    requireDirectory(l, dosName);
+    fd = openToRead(l.path, 0);
+    if (fd >= 0) break;
+    const int e = errno;
+    if (e == ENOENT && l.trusted && attempt == 0) {
+      forget();
+      continue;
+    }
+    throw DosError(e == ENOENT ? kErrFileNotFound : errnoToDos(e), dosName);
   }
   std::string bytes;
   char buf[65536];
@@ -206,6 +288,7 @@ std::vector<std::string> DosFs::readFile(const std::string& dosName) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
+      // A directory opened by this name reads as EISDIR: error 75, as for any other path.
       int e = errno;
       ::close(fd);
       throw DosError(errnoToDos(e), dosName);
@@ -217,21 +300,35 @@ std::vector<std::string> DosFs::readFile(const std::string& dosName) {
   return splitLines(bytes);
 }
 
+DosFs::Lookup DosFs::lookUpToWrite(const std::string& dosName) const {
+  Lookup l = lookUp(dosName);
+  // A file is replaced under the name it has now: a kept name is checked first.
+  struct stat st {};
+  if (l.found && l.trusted && ::lstat(l.path.c_str(), &st) != 0 && errno == ENOENT) {
+    forget();
+    l = lookUp(dosName);
+  }
+  return l;
+}
+
 void DosFs::checkWritable(const std::string& dosName) {
   faults_->count(FaultPlan::kOpen, dosName);
-  std::string path = hostPath(dosName);
-  std::string dir = path.substr(0, path.rfind('/'));
-  if (!isDir(dir)) throw DosError(kErrPathNotFound, dosName);
-  if (isDir(path)) throw DosError(kErrPathAccess, dosName);
-  if (::access(dir.c_str(), W_OK) != 0) throw DosError(errnoToDos(errno), dosName);
+  Lookup l = lookUpToWrite(dosName);
+  requireDirectory(l, dosName);
+  if (isDirectory(l)) throw DosError(kErrPathAccess, dosName);
+  // Also tells a directory that has gone since it was listed (76, as above).
+  if (::access(l.dir.c_str(), W_OK) != 0) throw DosError(errnoToDos(errno), dosName);
+  writableName_ = dosName;
+  writable_ = l;
+  writableAt_ = lookups_;
 }
 
 void DosFs::commitFile(const std::string& dosName, const std::vector<std::string>& lines) {
-  std::string path = hostPath(dosName);
-  size_t slash = path.rfind('/');
-  std::string dir = path.substr(0, slash);
-  if (!isDir(dir)) throw DosError(kErrPathNotFound, dosName);
-  std::string tmpl = dir + "/." + path.substr(slash + 1) + ".XXXXXX";
+  const bool sameWrite = writableAt_ == lookups_ && writableName_ == dosName;
+  writableAt_ = -1;
+  Lookup l = sameWrite ? writable_ : lookUpToWrite(dosName);
+  requireDirectory(l, dosName);
+  std::string tmpl = l.dir + "/." + l.path.substr(l.dir.size() + 1) + ".XXXXXX";
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
   int fd = ::mkstemp(name.data());  // created with mode 0600
@@ -258,11 +355,12 @@ void DosFs::commitFile(const std::string& dosName, const std::vector<std::string
     ::unlink(name.data());
     throw DosError(errnoToDos(e), dosName);
   }
-  if (::rename(name.data(), path.c_str()) != 0) {
+  if (::rename(name.data(), l.path.c_str()) != 0) {
     int e = errno;
     ::unlink(name.data());
     throw DosError(errnoToDos(e), dosName);
   }
+  noteWritten(l, dosName);
 }
 
 std::vector<std::string> splitLines(const std::string& bytes) {

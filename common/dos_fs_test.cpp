@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "common/dos_error.h"
 
@@ -86,6 +87,81 @@ TEST_F(DosFsTest, ErrorNumbers) {
     }
   }
   EXPECT_THROW(d.checkWritable("NODIR\\file"), DosError);
+}
+
+// Names are looked up in listings kept for the run; what other programs do to a directory between
+// two operations of the run is still seen: a name they made is found, one they removed or wrote
+// again in another case is looked up afresh, and no stale "not found" is reported.
+TEST_F(DosFsTest, FilesChangedByAnotherProgramMeanwhile) {
+  DosFs d = make();
+  const fs::path temp = root / "work" / "TEMPSTOR";
+  auto numberOf = [&](const char* name) {
+    try {
+      d.readFile(name);
+    } catch (const DosError& e) {
+      return e.number();
+    }
+    return 0;
+  };
+  EXPECT_FALSE(d.exists("tempstor\\age"));
+  EXPECT_EQ(numberOf("TEMPSTOR\\AGE"), kErrFileNotFound);
+  std::ofstream(temp / "Age") << "46\r\n";
+  EXPECT_TRUE(d.exists("tempstor\\age"));
+  EXPECT_EQ(d.readFile("TEMPSTOR\\AGE"), std::vector<std::string>{"46"});
+
+  fs::remove(temp / "Age");
+  std::ofstream(temp / "AGE") << "47\r\n";
+  EXPECT_TRUE(d.exists("TEMPSTOR\\age"));
+  fs::rename(temp / "AGE", temp / "aGE");
+  EXPECT_EQ(d.readFile("tempstor\\age"), std::vector<std::string>{"47"});
+  fs::rename(temp / "aGE", temp / "AGE");
+  d.checkWritable("tempstor\\age");
+  d.commitFile("tempstor\\age", {"48"});
+  EXPECT_EQ(slurp(temp / "AGE"), "48\r\n");  // replaced in place
+  EXPECT_FALSE(fs::exists(temp / "Age"));
+
+  fs::remove(temp / "AGE");
+  EXPECT_FALSE(d.exists("TEMPSTOR\\AGE"));
+  EXPECT_EQ(numberOf("TEMPSTOR\\AGE"), kErrFileNotFound);
+}
+
+TEST_F(DosFsTest, DirectoriesChangedByAnotherProgramMeanwhile) {
+  DosFs d = make();
+  const fs::path data = root / "data";
+  auto numberOf = [&](const std::function<void()>& op) {
+    try {
+      op();
+    } catch (const DosError& e) {
+      return e.number();
+    }
+    return 0;
+  };
+  // Made after the error message asked for it: the retry finds it.
+  EXPECT_EQ(numberOf([&] { d.checkWritable("B:newdir\\x"); }), kErrPathNotFound);
+  EXPECT_EQ(numberOf([&] { d.readFile("B:NEWDIR\\x"); }), kErrPathNotFound);
+  fs::create_directory(data / "NewDir");
+  EXPECT_EQ(numberOf([&] { d.checkWritable("B:newdir\\x"); }), 0);
+  d.commitFile("B:newdir\\x", {"1"});
+  EXPECT_EQ(slurp(data / "NewDir" / "x"), "1\r\n");
+
+  std::ofstream(data / "VANTDATA" / "X.A1") << "answer\r\n";
+  std::ofstream(data / "VANTDATA" / "X.B1") << "time\r\n";
+  EXPECT_TRUE(d.exists("b:vantdata\\x.b1"));
+  fs::rename(data / "VANTDATA", data / "VantData");
+  EXPECT_EQ(d.readFile("b:vantdata\\x.a1"), std::vector<std::string>{"answer"});
+  fs::rename(data / "VantData", data / "VANTDATA");
+  EXPECT_EQ(d.readFile("b:vantdata\\x.a1"), std::vector<std::string>{"answer"});
+  fs::rename(data / "VANTDATA", data / "VantData");
+  EXPECT_EQ(d.readFile("b:vantdata\\x.a1"), std::vector<std::string>{"answer"});
+  fs::remove_all(data / "VantData");
+  EXPECT_EQ(numberOf([&] { d.readFile("B:VANTDATA\\X.A1"); }), kErrPathNotFound);
+  EXPECT_FALSE(d.exists("B:VANTDATA\\X.A1"));
+
+  // A directory where a file is to be written or read.
+  fs::create_directories(root / "work" / "TEMPSTOR" / "count");
+  EXPECT_EQ(numberOf([&] { d.checkWritable("tempstor\\COUNT"); }), kErrPathAccess);
+  EXPECT_EQ(numberOf([&] { d.readFile("tempstor\\COUNT"); }), kErrPathAccess);
+  EXPECT_FALSE(d.exists("tempstor\\count"));
 }
 
 TEST_F(DosFsTest, FaultPlanFailsTheNthOperationOnce) {

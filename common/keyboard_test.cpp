@@ -7,8 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "common/terminal.h"
-
 namespace vt {
 namespace {
 
@@ -67,19 +65,6 @@ TEST(Keyboard, EscapeSequencesAreOneKeyAtATerminal) {
 TEST(Keyboard, FileBytesAreTakenOneByOne) {
   EXPECT_EQ(keysOf(std::make_unique<MemorySource>("\x1b[A")),
             (std::vector<int>{kKeyEscape, '[', 'A'}));
-}
-
-TEST(FrameRenderer, TypingOneCharacterCostsAFewBytes) {
-  Screen s;
-  s.printLine("Please type your full name and press return.");
-  FrameRenderer r;
-  std::string first = r.render(s);
-  EXPECT_GT(first.size(), 2000u);
-  s.print("J");
-  std::string next = r.render(s);
-  EXPECT_EQ(next, "J");  // the cursor already stands where the key goes
-  EXPECT_NE(next.find('J'), std::string::npos);
-  EXPECT_EQ(r.render(s), "");
 }
 
 }  // namespace

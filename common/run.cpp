@@ -6,15 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 #include <stdexcept>
-#include <thread>
 
 #include "common/dos_error.h"
 #include "common/number_form.h"
@@ -40,13 +35,26 @@ std::string workingDirectory() {
   return buf.data();
 }
 
-std::unique_ptr<Keyboard> keyboardFor(const RunSettings& s, Terminal* terminal) {
-  if (s.keysFile) {
-    std::ifstream in(*s.keysFile, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return std::make_unique<Keyboard>(std::make_unique<MemorySource>(bytes.str()));
+// The whole content of a file ("" when it cannot be read). The platform layer uses no streams:
+// a program that uses none does not set up their locale and standard streams at start.
+std::string fileBytes(const std::string& path) {
+  std::string bytes;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes.append(buf, static_cast<size_t>(n));
   }
+  ::close(fd);
+  return bytes;
+}
+
+std::unique_ptr<Keyboard> keyboardFor(const RunSettings& s, Terminal* terminal) {
+  if (s.keysFile)
+    return std::make_unique<Keyboard>(std::make_unique<MemorySource>(fileBytes(*s.keysFile)));
   bool tty = ::isatty(STDIN_FILENO);
   auto source = std::make_unique<FdSource>(STDIN_FILENO, tty);
   if (terminal) source->setIdle([](void* t) { static_cast<Terminal*>(t)->idle(); }, terminal);
@@ -54,6 +62,19 @@ std::unique_ptr<Keyboard> keyboardFor(const RunSettings& s, Terminal* terminal) 
 }
 
 constexpr size_t kMaxLine = 255;
+
+// Counts one read or write per line of a file, each under the error handler. Only a count that
+// a fault is planned for can fail; the others need no handler.
+void countLines(Run& run, FaultPlan::Op op, size_t lines, const std::string& dosName) {
+  FaultPlan& faults = run.fs().faults();
+  for (size_t i = 0; i < lines; ++i) {
+    if (faults.mayFail(op)) {
+      run.guard([&] { faults.count(op, dosName); });
+    } else {
+      faults.count(op, dosName);
+    }
+  }
+}
 
 }  // namespace
 
@@ -142,7 +163,9 @@ void Run::pause(long steps) {
   refresh();
   logScreen("pause");
   long long micros = static_cast<long long>(steps) * settings_.pauseMicros;
-  if (micros > 0) std::this_thread::sleep_for(std::chrono::microseconds(micros));
+  timespec left{static_cast<time_t>(micros / 1000000), static_cast<long>(micros % 1000000) * 1000};
+  while (micros > 0 && ::nanosleep(&left, &left) != 0 && errno == EINTR) {
+  }
 }
 
 float Run::clock() {
@@ -189,8 +212,7 @@ int Run::year() {
 std::vector<std::string> Run::readLines(const std::string& dosName) {
   std::vector<std::string> lines;
   guard([&] { lines = fs_.readFile(dosName); });
-  for (size_t i = 0; i < lines.size(); ++i)
-    guard([&] { faults_.count(FaultPlan::kRead, dosName); });
+  countLines(*this, FaultPlan::kRead, lines.size(), dosName);
   return lines;
 }
 
@@ -209,8 +231,7 @@ std::string Run::readValue(const std::string& dosName) {
 
 void Run::writeLines(const std::string& dosName, const std::vector<std::string>& lines) {
   guard([&] { fs_.checkWritable(dosName); });
-  for (size_t i = 0; i < lines.size(); ++i)
-    guard([&] { faults_.count(FaultPlan::kWrite, dosName); });
+  countLines(*this, FaultPlan::kWrite, lines.size(), dosName);
   guard([&] { fs_.commitFile(dosName, lines); });
 }
 
@@ -332,13 +353,7 @@ void Run::logScreen(const char* kind) {
   // The screens show names, identification numbers and answers: owner only, like every file.
   int fd = ::open(settings_.screenLog->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return;
-  size_t done = 0;
-  while (done < block.size()) {
-    ssize_t n = ::write(fd, block.data() + done, block.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
+  writeFully(fd, block);
   ::close(fd);
 }
 
@@ -395,9 +410,9 @@ int runProgramWith(Run& run, const std::function<void(Run&)>& body) {
   }
   run.logScreen("end");
   run.restoreTerminal();
-  if (!report.empty()) std::cerr << report << std::endl;
+  if (!report.empty()) writeFully(STDERR_FILENO, report + "\n");
   // A driver passing on a program's status 3 has had the message said by that program.
-  if (inputEnded) std::cerr << "input ended" << std::endl;
+  if (inputEnded) writeFully(STDERR_FILENO, "input ended\n");
   return status;
 }
 

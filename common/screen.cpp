@@ -13,9 +13,8 @@ Screen::Screen() {
 }
 
 void Screen::clear() {
-  for (auto& row : cells_)
-    for (auto& c : row)
-      c = Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
+  cells_[0].fill(Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)});
+  std::fill(cells_.begin() + 1, cells_.end(), cells_[0]);
   row_ = col_ = 1;
   justWrapped_ = false;
   ++version_;
@@ -58,9 +57,26 @@ void Screen::put(char ch) {
 }
 
 void Screen::print(std::string_view text) {
-  for (char ch : text) {
+  auto shown = [](char ch) {
     unsigned char u = static_cast<unsigned char>(ch);
-    put(u < 32 || u == 127 ? ' ' : ch);
+    return u < 32 || u == 127 ? ' ' : ch;
+  };
+  const Cell pen{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
+  size_t i = 0;
+  while (i < text.size()) {
+    // What fits before the last column is written in one pass; the last column wraps.
+    const size_t n = std::min(static_cast<size_t>(kCols - col_), text.size() - i);
+    Cell* cell = &cells_[row_ - 1][col_ - 1];
+    for (size_t k = 0; k < n; ++k) {
+      cell[k] = pen;
+      cell[k].ch = shown(text[i + k]);
+    }
+    if (n > 0) {
+      col_ += static_cast<int>(n);
+      justWrapped_ = false;
+      i += n;
+    }
+    if (i < text.size()) put(shown(text[i++]));
   }
   ++version_;
 }

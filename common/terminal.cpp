@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace vt {
 
@@ -54,17 +55,119 @@ void onResize(int) {
   g_resized = 1;
 }
 
-void sgr(std::string& out, const Cell& c) {
-  out += "\x1b[0;";
-  int fg = c.fg & 15;
-  out += std::to_string(fg < 8 ? 30 + kAnsiOf[fg] : 90 + kAnsiOf[fg - 8]);
-  out += ';';
-  out += std::to_string(40 + kAnsiOf[c.bg & 7]);
-  out += 'm';
+int sgrForeground(const Cell& c) {
+  const int fg = c.fg & 15;
+  return fg < 8 ? 30 + kAnsiOf[fg] : 90 + kAnsiOf[fg - 8];
 }
 
-void moveTo(std::string& out, int row, int col) {
-  out += "\x1b[" + std::to_string(row) + ';' + std::to_string(col) + 'H';
+int sgrBackground(const Cell& c) {
+  return 40 + kAnsiOf[c.bg & 7];
+}
+
+// Sets the pen to a cell's colours, sending only the part that differs.
+void colour(std::string& out, FrameRenderer::Pen& pen, const Cell& c) {
+  const int fg = sgrForeground(c), bg = sgrBackground(c);
+  if (pen.fg == fg && pen.bg == bg) return;
+  out += "\x1b[";
+  if (pen.fg != fg) out += std::to_string(fg);
+  if (pen.fg != fg && pen.bg != bg) out += ';';
+  if (pen.bg != bg) out += std::to_string(bg);
+  out += 'm';
+  pen = {fg, bg};
+}
+
+size_t colourBytes(const FrameRenderer::Pen& pen, const Cell& c) {
+  std::string out;
+  FrameRenderer::Pen p = pen;
+  colour(out, p, c);
+  return out.size();
+}
+
+// CSI n final, n left out when it is 1.
+std::string relative(int n, char final) {
+  return std::string("\x1b[") + (n == 1 ? "" : std::to_string(n)) + final;
+}
+
+std::string absolute(int row, int col) {
+  if (row == 1 && col == 1) return "\x1b[H";
+  if (col == 1) return "\x1b[" + std::to_string(row) + 'H';
+  return "\x1b[" + std::to_string(row) + ';' + std::to_string(col) + 'H';
+}
+
+// A way to move the cursor, and the pen it leaves (writing cells again changes it).
+struct Way {
+  std::string bytes;
+  FrameRenderer::Pen pen;
+};
+
+// Unchanged cells worth writing again instead of a move: a forward move costs 3 to 5 bytes.
+constexpr int kMostRewritten = 5;
+
+// Where the terminal's cursor is. Not known at the start; after the last column of a row was
+// written it stands in a state terminals disagree on for moves, while a character written then
+// goes to column 1 of the next row on every terminal that wraps.
+struct Cursor {
+  int row = 0, col = 0;  // row 0: not known
+  bool wrapped = false;
+};
+
+// Ways along row `row` from column `from` to `to`, after `before`; the cells left of `to` show
+// `next` already, so they may be written again. Only writing when `writeOnly`.
+void along(const Screen& next, int row, int from, int to, const std::string& before,
+           const FrameRenderer::Pen& pen, bool writeOnly, std::vector<Way>& ways) {
+  if (to == from) {
+    ways.push_back({before, pen});
+    return;
+  }
+  if (to < from) {
+    const int n = from - to;
+    if (!writeOnly)
+      ways.push_back(
+          {before + (n <= 3 ? std::string(static_cast<size_t>(n), '\b') : relative(n, 'D')), pen});
+    return;
+  }
+  if (!writeOnly) ways.push_back({before + relative(to - from, 'C'), pen});
+  if (to - from <= kMostRewritten) {
+    Way write{before, pen};
+    for (int c = from; c < to; ++c) {
+      colour(write.bytes, write.pen, next.cell(row, c));
+      write.bytes += next.cell(row, c).ch;
+    }
+    ways.push_back(std::move(write));
+  }
+}
+
+// The cheapest way from the cursor to (row, col), counting the colour change that `target`
+// then needs; without a target the cursor itself must get there (to stand for the next frame).
+Way cheapestWay(const Screen& next, const Cursor& at, int row, int col,
+                const FrameRenderer::Pen& pen, const Cell* target, bool bareLineFeed) {
+  std::vector<Way> ways{{absolute(row, col), pen}};
+  if (at.wrapped && at.row + 1 == row && row <= kRows && (target || col > 1)) {
+    along(next, row, 1, col, "", pen, true, ways);
+  } else if (at.row != 0 && !at.wrapped) {
+    std::vector<std::string> verticals;
+    if (row == at.row) verticals.push_back("");
+    if (row < at.row) verticals.push_back(relative(at.row - row, 'A'));
+    if (row > at.row) verticals.push_back(relative(row - at.row, 'B'));
+    // A line feed goes down a row in the same column; only rows above the target are left this
+    // way, so it never scrolls.
+    if (row > at.row && row - at.row <= 3 && bareLineFeed)
+      verticals.push_back(std::string(static_cast<size_t>(row - at.row), '\n'));
+    for (const std::string& v : verticals) {
+      along(next, row, at.col, col, v, pen, false, ways);
+      along(next, row, 1, col, "\r" + v, pen, false, ways);
+    }
+  }
+  const Way* best = nullptr;
+  size_t bestCost = 0;
+  for (const Way& w : ways) {
+    const size_t cost = w.bytes.size() + (target ? colourBytes(w.pen, *target) : 0);
+    if (!best || cost < bestCost) {
+      best = &w;
+      bestCost = cost;
+    }
+  }
+  return *best;
 }
 
 }  // namespace
@@ -78,32 +181,31 @@ std::string FrameRenderer::render(const Screen& next) {
   std::string out;
   if (full) {
     out += "\x1b[0m\x1b[2J";
-    haveAttr_ = false;
+    pen_ = {};
   }
   // Hiding the cursor avoids flicker while a larger part is drawn; a typed key needs no hiding.
   const bool hide = changes > 4;
   if (hide) out += "\x1b[?25l";
-  int curRow = full ? -1 : shownRow_, curCol = full ? -1 : shownCol_;
+  Cursor at;
+  if (!full) at = {shownRow_, shownCol_, false};
   for (int r = 1; r <= kRows; ++r) {
     for (int c = 1; c <= kCols; ++c) {
       const Cell& cell = next.cell(r, c);
       Cell& shown = shown_[r - 1][c - 1];
       if (!full && cell == shown) continue;
-      if (curRow != r || curCol != c) moveTo(out, r, c);
-      if (!haveAttr_ || attr_.fg != cell.fg || attr_.bg != cell.bg) {
-        sgr(out, cell);
-        attr_ = cell;
-        haveAttr_ = true;
+      if (at.wrapped || at.row != r || at.col != c) {
+        Way way = cheapestWay(next, at, r, c, pen_, &cell, bareLineFeed_);
+        out += way.bytes;
+        pen_ = way.pen;
       }
+      colour(out, pen_, cell);
       out += cell.ch;
       shown = cell;
-      curRow = r;
-      curCol = c + 1;
-      // Writing the last column leaves the cursor in a state terminals disagree on.
-      if (c == kCols) curRow = -1;
+      at = c == kCols ? Cursor{r, kCols, true} : Cursor{r, c + 1, false};
     }
   }
-  if (curRow != next.row() || curCol != next.col()) moveTo(out, next.row(), next.col());
+  if (at.wrapped || at.row != next.row() || at.col != next.col())
+    out += cheapestWay(next, at, next.row(), next.col(), pen_, nullptr, bareLineFeed_).bytes;
   if (hide || full) out += "\x1b[?25h";
   shownRow_ = next.row();
   shownCol_ = next.col();
@@ -117,17 +219,9 @@ Terminal::Terminal(bool nested) {
   g_nested = nested;
   if (::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &g_saved.original) == 0) {
     g_saved.saved = true;
-    termios raw = g_saved.original;
-    // Keys one by one without echo; signals (Ctrl-C) still reach the program.
-    raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
-    raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0) {
-      g_saved.raw = true;
-      raw_ = true;
-    }
+    enterRawMode();
   }
+  noteLineFeed();
   struct sigaction sa {};
   sa.sa_handler = onFatalSignal;
   sigemptyset(&sa.sa_mask);
@@ -149,14 +243,18 @@ Terminal::~Terminal() {
   restore();
 }
 
-void Terminal::writeAll(const std::string& bytes) {
+void writeFully(int fd, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return;
     done += static_cast<size_t>(n);
   }
+}
+
+void Terminal::writeAll(const std::string& bytes) {
+  writeFully(STDOUT_FILENO, bytes);
 }
 
 bool Terminal::fits() const {
@@ -206,14 +304,32 @@ void Terminal::suspend() {
   leaveRawMode(true);
 }
 
-void Terminal::resume() {
-  if (!active_ || !g_saved.saved) return;
+void Terminal::enterRawMode() {
   termios raw = g_saved.original;
+  // Keys one by one without echo; signals (Ctrl-C) still reach the program. Output goes out as
+  // it is written, so the renderer knows what a line feed does.
   raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
   raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
+  raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
-  if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0) g_saved.raw = true;
+  if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0) {
+    g_saved.raw = true;
+    raw_ = true;
+  }
+}
+
+void Terminal::noteLineFeed() {
+  // Standard output may be another terminal than the keyboard's, or one that kept its output
+  // processing (no raw mode): then a line feed also returns the carriage.
+  termios out{};
+  renderer_.setBareLineFeed(::tcgetattr(STDOUT_FILENO, &out) == 0 && !(out.c_oflag & OPOST));
+}
+
+void Terminal::resume() {
+  if (!active_ || !g_saved.saved) return;
+  enterRawMode();
+  noteLineFeed();
   renderer_.invalidate();
 }
 

@@ -9,19 +9,30 @@
 
 namespace vt {
 
-// Builds the bytes that bring a terminal from one frame to the next. Pure, so tests can
-// measure exactly what a keystroke costs.
+// Builds the bytes that bring a terminal from one frame to the next: a pure function of the
+// frame the terminal shows (kept here) and the next one, so tests can measure exactly what a
+// keystroke costs. Each run of changed cells is reached the cheapest way: writing the unchanged
+// cells before it again, writing on past the last column, a relative move (Backspace, CR, line
+// feed, CUU/CUD/CUF/CUB) or an absolute one, counting the colour change each way leaves to make.
 class FrameRenderer {
  public:
   // Bytes to draw `next` when the terminal shows the last frame rendered (or nothing yet).
   std::string render(const Screen& next);
   // Forget what the terminal shows: the next frame is drawn whole.
   void invalidate() { drawn_ = false; }
+  // Whether a line feed only moves down (output processing off, as in raw mode); otherwise no
+  // line feed is sent.
+  void setBareLineFeed(bool bare) { bareLineFeed_ = bare; }
+
+  // The colours the terminal draws with, as SGR numbers (0: not known).
+  struct Pen {
+    int fg = 0, bg = 0;
+  };
 
  private:
   bool drawn_ = false;
-  bool haveAttr_ = false;  // attr_ is the terminal's current colour state
-  Cell attr_;
+  bool bareLineFeed_ = true;
+  Pen pen_;
   std::array<std::array<Cell, kCols>, kRows> shown_{};
   int shownRow_ = 0, shownCol_ = 0;
 };
@@ -48,6 +59,8 @@ class Terminal {
   void idle();
 
  private:
+  void enterRawMode();
+  void noteLineFeed();
   void writeAll(const std::string& bytes);
   bool fits() const;
   bool active_ = false;
@@ -56,5 +69,9 @@ class Terminal {
   const Screen* last_ = nullptr;
   int termRows_ = 25, termCols_ = 80;
 };
+
+// Writes all the bytes to a file descriptor, again after an interrupted or partial write; gives
+// up on an error (nothing else can be done with the terminal, the screen log or stderr then).
+void writeFully(int fd, const std::string& bytes);
 
 }  // namespace vt
