@@ -112,9 +112,9 @@ std::vector<std::string> comparisonLines(const std::vector<EntryResults>& tests)
   const AllowanceSet newestSet = tests.back().allowanceSet;
   if (!std::all_of(tests.begin() + static_cast<long>(first), tests.end(),
                    [&](const EntryResults& t) { return t.allowanceSet == newestSet; }))
-    out.push_back(
-        "These tests were judged with different allowances (1989: the suite's own, "
-        "DRI: the Dietary Reference Intakes).");
+    for (const char* note : {"These tests were judged with different allowances:",
+                             "1989 the suite's own, DRI the Dietary Reference Intakes."})
+      out.push_back(note);
   out.push_back("");
   out.push_back("DAILY SUPPLEMENT RECOMMENDATIONS");
   for (int line = 1; line <= analysis::kSupplementLines; ++line)

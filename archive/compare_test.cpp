@@ -58,6 +58,22 @@ TEST(Compare, TheFourNewestTestsSideBySide) {
   EXPECT_TRUE(has(lines, "01-01-1992: gone  *IRON:"));
   EXPECT_TRUE(has(lines, "01-01-1993: the same headings"));
   EXPECT_TRUE(has(lines, "01-01-1994: new   *ALCOHOL:"));
+  EXPECT_FALSE(has(lines, "These tests were judged with different allowances:"));
+}
+
+// Tests judged with different allowances are said to be so, within the width of a line.
+TEST(Compare, DifferentAllowancesAreNamed) {
+  std::vector<EntryResults> tests = {test("1990-01-01", {}, 100), test("1991-01-01", {}, 200)};
+  tests[1].allowanceSet = AllowanceSet::kDri;
+  const std::vector<std::string> lines = comparisonLines(tests);
+  for (const std::string& l : lines) EXPECT_LE(l.size(), 78u) << l;
+  EXPECT_TRUE(has(lines, "Allowances                       1989          DRI"));
+  EXPECT_TRUE(has(lines, "These tests were judged with different allowances:"));
+  const IntakeChart chart = comparisonChart(tests);
+  EXPECT_EQ(chart.series, (std::vector<std::string>{"01-01-1990", "01-01-1991"}));
+  ASSERT_EQ(chart.rows.size(), 26u);
+  EXPECT_EQ(chart.rows[5].nutrient, "CALCIUM");
+  ASSERT_EQ(chart.rows[5].bars.size(), 2u);
 }
 
 }  // namespace
