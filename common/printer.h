@@ -1,7 +1,7 @@
 // The line printer behind one interface: a program prints lines, ends pages and may hand over a
 // chart, and never knows where they go. The text printer (lines appended to a file, or piped to
-// a command such as "|lp") lives here; the PDF printer, for a target ending in ".pdf", lives in
-// printing/ and is linked only into the programs that print.
+// a command such as "|lp") lives here; the PDF printer, for a target ending in ".pdf", in
+// common/printer_pdf.h.
 #pragma once
 
 #include <cstdio>

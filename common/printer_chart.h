@@ -14,12 +14,14 @@ namespace vt {
 struct IntakeBar {
   float intake = 0;
   std::optional<float> allowance;
+  bool operator==(const IntakeBar&) const = default;
 };
 
 struct IntakeChartRow {
   std::string nutrient;         // "CALCIUM"
   std::string unit;             // "MILLIGRAMS"
   std::vector<IntakeBar> bars;  // one per series, in the order of IntakeChart::series
+  bool operator==(const IntakeChartRow&) const = default;
 };
 
 struct IntakeChart {
@@ -27,6 +29,7 @@ struct IntakeChart {
   // What each bar of a row stands for (a test's date, say); one bar without a label needs none.
   std::vector<std::string> series;
   std::vector<IntakeChartRow> rows;
+  bool operator==(const IntakeChart&) const = default;
 };
 
 }  // namespace vt

@@ -246,7 +246,7 @@ Printer& Run::printer() {
     } else if (pdfPrinter_) {
       printer_ = pdfPrinter_(*this);
     } else {
-      // Only the programs that print link the PDF printer; any other never reaches here.
+      // Only the programs that print install the PDF printer; any other never reaches here.
       throw std::logic_error("this program has no PDF printer for " + settings_.printer);
     }
   }

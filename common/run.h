@@ -28,8 +28,8 @@ enum class ErrorHandling {
   kStandardWithNotFound,  // as kStandard, and a file not found gets its own message and a retry
 };
 
-// Builds the PDF printer of a run for its ".pdf" target. Only the programs that print link it
-// and install it; the others never print.
+// Builds the PDF printer of a run for its ".pdf" target (pdfPrinter, common/printer_pdf.h).
+// Only the programs that print install it; the others never print.
 using PdfPrinterFactory = std::unique_ptr<Printer> (*)(Run& run);
 
 // Settings of the automation contract, read from the environment once.
@@ -158,7 +158,7 @@ std::vector<std::string> handlerMessage(int number, ErrorHandling handling);
 // Options of a program.
 struct ProgramOptions {
   ErrorHandling handling = ErrorHandling::kNone;
-  PdfPrinterFactory pdfPrinter = nullptr;  // the programs that print: printing::pdfPrinter
+  PdfPrinterFactory pdfPrinter = nullptr;  // the programs that print: vt::pdfPrinter
 };
 
 // main() of every program: builds the run, runs the body (again after a restart), reports a

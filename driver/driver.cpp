@@ -17,12 +17,12 @@
 #include "archive/compare.h"
 #include "common/data_store.h"
 #include "common/number_form.h"
+#include "common/printer_pdf.h"
 #include "driver/allowance_setting.h"
 #include "driver/heading_setting.h"
 #include "driver/install.h"
 #include "driver/printed_output.h"
 #include "driver/stored_tests.h"
-#include "printing/pdf_printer.h"
 
 namespace fs = std::filesystem;
 
@@ -739,7 +739,7 @@ int runDriver(const std::optional<std::string>& installArgument) {
     keyboard = std::make_unique<Keyboard>(std::move(source));
   }
   Run run(settings, ErrorHandling::kNone, std::move(keyboard));
-  run.installPdfPrinter(printing::pdfPrinter);
+  run.installPdfPrinter(pdfPrinter);
   Launcher launcher(run, keys, executableDir(), inst.dir);
   return runProgramWith(run, [&](Run& r) {
     if (r.readValue("xcolor") == "Y") r.setColours(7, 1);

@@ -1,8 +1,7 @@
+#include "common/printer_pdf.h"
 #include "common/run.h"
 #include "nutritab/nutritab.h"
-#include "printing/pdf_printer.h"
 
 int main() {
-  return vt::runProgram({vt::ErrorHandling::kNone, vt::printing::pdfPrinter},
-                        vt::nutritab::runNutritab);
+  return vt::runProgram({vt::ErrorHandling::kNone, vt::pdfPrinter}, vt::nutritab::runNutritab);
 }

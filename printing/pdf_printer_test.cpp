@@ -1,14 +1,18 @@
-#include "printing/pdf_printer.h"
-
+// The PDF printer through its helper, and the helper's own work: the file replaced whole, the
+// text in the fonts' encoding, the line printer's page on the paper.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "common/dos_error.h"
+#include "common/printer_pdf.h"
 #include "printing/chart_layout.h"
 #include "printing/pdf_document.h"
+#include "printing/pdf_file.h"
 #include "tests/support/pdf_tools.h"
 #include "tests/support/scenario.h"
 
@@ -16,6 +20,12 @@ namespace fs = std::filesystem;
 
 namespace vt::printing {
 namespace {
+
+// The helper as the build made it.
+std::string helper() {
+  const char* bin = std::getenv("VANTIRO_BIN");
+  return std::string(bin ? bin : "build/bin") + "/" + kPdfHelperName;
+}
 
 struct PdfPrinterTest : ::testing::Test {
   void SetUp() override { dir = testing::testFolder("pdf"); }
@@ -105,7 +115,7 @@ TEST_F(PdfPrinterTest, AFailedWriteLeavesTheEarlierFileAndNoTemporaryOne) {
 // document starts the next one afresh.
 TEST_F(PdfPrinterTest, FinishWritesWhatWasPrintedSinceTheLastFinish) {
   int writes = 0;
-  PdfPrinter printer(path("out.pdf"), Paper::kLetter, {"Practice", ""}, [&] {
+  PdfPrinter printer(helper(), path("out.pdf"), Paper::kLetter, {"Practice", ""}, [&] {
     if (++writes == 1) throw DosError(kErrDiskFull, "out.pdf");
   });
   EXPECT_EQ(printer.finish(), "");
@@ -131,7 +141,7 @@ TEST_F(PdfPrinterTest, FinishWritesWhatWasPrintedSinceTheLastFinish) {
 
 // A chart of two tests draws each test's bar in its colour, each against its own allowance.
 TEST_F(PdfPrinterTest, AChartOfTwoTestsDrawsBothBars) {
-  PdfPrinter printer(path("out.pdf"), Paper::kA4, {"", ""});
+  PdfPrinter printer(helper(), path("out.pdf"), Paper::kA4, {"", ""});
   IntakeChart chart;
   chart.title = "COMPARISON";
   chart.series = {"first test", "second test"};
@@ -155,6 +165,46 @@ TEST_F(PdfPrinterTest, AChartOfTwoTestsDrawsBothBars) {
   for (const std::string& line : pages.at(0)) text += line + "\n";
   EXPECT_NE(text.find("1500 / 1800 GRAMS"), std::string::npos);
   EXPECT_NE(text.find("second test"), std::string::npos);
+}
+
+// The helper writes the file from a whole document only; its status says why it wrote none.
+TEST_F(PdfPrinterTest, TheHelperWritesOnlyAWholeDocument) {
+  PrintDocument page;
+  page.items = {{PrintItem::kLine, "A PAGE", {}}};
+  const std::string whole = encodeDocument(page);
+  PrintDocument feedsOnly;
+  feedsOnly.items = {{PrintItem::kFormFeed, {}, {}}};
+  struct Case {
+    const char* what;
+    std::string input;
+    const char* target;
+    int status;
+  };
+  const Case cases[] = {
+      {"a document cut short", whole.substr(0, whole.size() - 4), "out.pdf", kPdfBadInput},
+      {"no document", "%PDF-1.4\n", "out.pdf", kPdfBadInput},
+      {"a document without a page", encodeDocument(feedsOnly), "out.pdf", kPdfBadInput},
+      {"a folder that is not there", whole, "missing/out.pdf", kPdfCannotWrite},
+      {"a whole document", whole, "out.pdf", kPdfWritten},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(dir / "out.pdf") << "an earlier document";
+    std::ofstream(dir / "input", std::ios::binary) << c.input;
+    const std::string command =
+        "'" + helper() + "' '" + path(c.target) + "' < '" + path("input") + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.status);
+    EXPECT_EQ(entries(), 2u);  // the target and the input: no temporary file is left
+    if (c.status == kPdfWritten) {
+      EXPECT_EQ(testing::pdfInfo(path("out.pdf"), "Title"), "A PAGE");
+    } else {
+      EXPECT_EQ(slurp("out.pdf"), "an earlier document");
+    }
+  }
+  const int noTarget = std::system(("'" + helper() + "' < /dev/null").c_str());
+  EXPECT_EQ(WEXITSTATUS(noTarget), kPdfBadInput);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include "printing/pdf_printer.h"
+#include "common/printer_pdf.h"
 #include "reporter/reporter.h"
 
 int main() {
-  return vt::runProgram({vt::ErrorHandling::kNone, vt::printing::pdfPrinter},
-                        vt::reporter::runReporter);
+  return vt::runProgram({vt::ErrorHandling::kNone, vt::pdfPrinter}, vt::reporter::runReporter);
 }

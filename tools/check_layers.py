@@ -12,8 +12,9 @@ import re
 import sys
 
 COMMON = {"common"}
-# printing/ holds the PDF printer: its own library, so that only the programs that print link
-# the PDF library it needs.
+# printing/ lays out and writes the PDF printouts: its own library, linked only into its helper
+# program pdfprint (printing/pdfprint_main.cpp), so that no program of the suite links the PDF
+# library it needs.
 SHARED = {"questionnaire", "catalog", "analysis", "allowances", "printing"}
 PROGRAMS = {"symptom1", "symptom2", "symptom3", "meallog", "assess1", "assess2", "reporter",
             "nutritab", "guide", "dealform"}

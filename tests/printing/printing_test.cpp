@@ -276,17 +276,19 @@ TEST(PracticeHeading, HeadsTheReportTheChartAndTheDocument) {
   EXPECT_EQ(chart[1], "1 High Street, telephone 555 0199");
 }
 
-// Only the programs that print need the PDF library; the others start without it.
-TEST(PdfPrinter, OnlyThePrintingProgramsLinkThePdfLibrary) {
+// Only the helper that writes the PDF files needs the PDF library; every program and the driver
+// start without it.
+TEST(PdfPrinter, OnlyTheHelperLinksThePdfLibrary) {
   const char* bin = std::getenv("VANTIRO_BIN");
   const std::string dir = bin ? bin : "build/bin";
   const std::vector<std::pair<const char*, bool>> programs = {
       {"symptom1", false}, {"symptom2", false}, {"symptom3", false},  {"meallog", false},
-      {"assess1", false},  {"assess2", false},  {"nutricalc", false}, {"reporter", true},
-      {"nutritab", true},  {"guide", true},     {"dealform", true},   {"vantiro", true}};
-  for (const auto& [program, prints] : programs) {
+      {"assess1", false},  {"assess2", false},  {"nutricalc", false}, {"reporter", false},
+      {"nutritab", false}, {"guide", false},    {"dealform", false},  {"vantiro", false},
+      {"pdfprint", true}};
+  for (const auto& [program, links] : programs) {
     const std::string command = "readelf -d '" + dir + "/" + program + "' | grep -q libhpdf";
-    EXPECT_EQ(std::system(command.c_str()) == 0, prints) << program;
+    EXPECT_EQ(std::system(command.c_str()) == 0, links) << program;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "printing/pdf_printer.h"
+#include "printing/pdf_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 
 #include "common/dos_error.h"
 #include "printing/pdf_document.h"
+#include "printing/printed_pages.h"
 
 namespace vt::printing {
 
@@ -35,39 +36,39 @@ bool writeAll(int fd, const char* data, size_t size) {
   while (done < size) {
     const ssize_t n = ::write(fd, data + done, size - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;
     if (n <= 0) return false;
     done += static_cast<size_t>(n);
   }
   return true;
 }
 
-}  // namespace
-
-PdfPrinter::PdfPrinter(std::string target, Paper paper, PrintHeading heading,
-                       std::function<void()> midWrite)
-    : target_(std::move(target)),
-      paper_(paper),
-      heading_(std::move(heading)),
-      midWrite_(std::move(midWrite)) {}
-
-std::string PdfPrinter::finish() {
-  if (pages_.empty()) return "";
-  std::string bytes;
-  try {
-    bytes = renderDocument(pages_.pages(), {heading_, firstPrintedLine(pages_.pages())}, paper_);
-  } catch (const std::runtime_error&) {
-    throw DosError(kErrPrinterFault, target_);
-  }
-  replaceFileWhole(target_, bytes, midWrite_);
-  pages_.clear();
-  return targetPlace(target_);
+// The error number of the failed call before: a full disk, or a file that cannot be written.
+int writeError() {
+  return errno == ENOSPC || errno == EDQUOT ? kErrDiskFull : kErrPrinterFault;
 }
 
-std::unique_ptr<Printer> pdfPrinter(Run& run) {
-  const std::string target = run.settings().printer;
-  return std::make_unique<PdfPrinter>(
-      target, run.settings().paper, readPrintHeading(run),
-      [&run, target] { run.fs().faults().count(FaultPlan::kPrint, target); });
+}  // namespace
+
+void writePdf(const PrintDocument& document, const std::string& target) {
+  PrintedPages pages;
+  for (const PrintItem& item : document.items) {
+    switch (item.kind) {
+      case PrintItem::kLine:
+        pages.line(item.text);
+        break;
+      case PrintItem::kFormFeed:
+        pages.formFeed();
+        break;
+      case PrintItem::kChart:
+        pages.chart(item.chart);
+        break;
+    }
+  }
+  if (pages.empty()) throw std::invalid_argument("a document without a page");
+  const std::string bytes = renderDocument(
+      pages.pages(), {document.heading, firstPrintedLine(pages.pages())}, document.paper);
+  replaceFileWhole(target, bytes);
 }
 
 void replaceFileWhole(const std::string& path, const std::string& bytes,
@@ -78,14 +79,14 @@ void replaceFileWhole(const std::string& path, const std::string& bytes,
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
-  if (fd < 0) throw DosError(kErrPrinterFault, path);
+  if (fd < 0) throw DosError(writeError(), path);
   auto fail = [&](int number) {
     ::close(fd);
     ::unlink(name.data());
     throw DosError(number, path);
   };
   const size_t half = bytes.size() / 2;
-  if (!writeAll(fd, bytes.data(), half)) fail(kErrPrinterFault);
+  if (!writeAll(fd, bytes.data(), half)) fail(writeError());
   if (midWrite) {
     try {
       midWrite();
@@ -94,10 +95,11 @@ void replaceFileWhole(const std::string& path, const std::string& bytes,
     }
   }
   if (!writeAll(fd, bytes.data() + half, bytes.size() - half) || ::fsync(fd) != 0)
-    fail(kErrPrinterFault);
+    fail(writeError());
   if (::close(fd) != 0 || ::rename(name.data(), path.c_str()) != 0) {
+    const int number = writeError();
     ::unlink(name.data());
-    throw DosError(kErrPrinterFault, path);
+    throw DosError(number, path);
   }
   // The new name lasts once the folder is synced as well.
   const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
