@@ -74,8 +74,16 @@ std::string PdfPrinter::finish() {
     return "";
   }
   if (onWrite_) onWrite_();
-  if (runHelper(helper_, target_, encodeDocument(document_)) != kPdfWritten)
-    throw DosError(kErrPrinterFault, target_);
+  // A full disk is said as such, as the text printer says it; any other failure is the
+  // printer's fault.
+  switch (runHelper(helper_, target_, encodeDocument(document_))) {
+    case kPdfWritten:
+      break;
+    case kPdfDiskFull:
+      throw DosError(kErrDiskFull, target_);
+    default:
+      throw DosError(kErrPrinterFault, target_);
+  }
   document_.items.clear();
   hasPage_ = false;
   return targetPlace(target_);

@@ -213,5 +213,26 @@ TEST_F(PrinterRunTest, APdfPrinterWithoutItsHelperIsAPrinterFault) {
   EXPECT_FALSE(fs::exists(target));
 }
 
+// What the helper's status says reaches the program as the error it stands for: a full disk as
+// a full disk, any other failure as a printer fault.
+TEST_F(PrinterRunTest, TheHelpersStatusBecomesTheErrorItStandsFor) {
+  const std::pair<int, int> cases[] = {{kPdfDiskFull, kErrDiskFull},
+                                       {kPdfCannotWrite, kErrPrinterFault},
+                                       {kPdfLibraryFailed, kErrPrinterFault}};
+  for (const auto& [status, error] : cases) {
+    const fs::path helper = root / ("helper-" + std::to_string(status));
+    std::ofstream(helper) << "#!/bin/sh\ncat >/dev/null\nexit " << status << "\n";
+    fs::permissions(helper, fs::perms::owner_all);
+    PdfPrinter printer(helper.string(), (root / "out.pdf").string(), Paper::kLetter, {"", ""});
+    printer.line("A PAGE");
+    try {
+      printer.finish();
+      ADD_FAILURE() << "no failure for status " << status;
+    } catch (const DosError& e) {
+      EXPECT_EQ(e.number(), error) << status;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vt
