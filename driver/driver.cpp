@@ -740,7 +740,7 @@ int runDriver(const std::optional<std::string>& installArgument) {
   }
   Run run(settings, ErrorHandling::kNone, std::move(keyboard));
   run.installPdfPrinter(printing::pdfPrinter);
-  Launcher launcher(run, keys, executableDir(), inst.dir);
+  Launcher launcher(run, keys, programDir(), inst.dir);
   return runProgramWith(run, [&](Run& r) {
     if (r.readValue("xcolor") == "Y") r.setColours(7, 1);
     Driver driver(r, launcher, inst.dir, startDir, inst.created, opened.archive.get(),
