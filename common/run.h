@@ -155,6 +155,11 @@ class Run {
 // The lines each handled error number prints (empty for a restart or no message).
 std::vector<std::string> handlerMessage(int number, ErrorHandling handling);
 
+// The platform's report of an error that ends a program, one line each: first
+// "<text> (error <n>): <suite name>" as the suite always wrote it (scripts read it), then, for
+// a file, "  file: <its path on this machine>" and, where the cause is plain, "  hint: ...".
+std::vector<std::string> errorReport(Run& run, int number, const std::string& file);
+
 // Options of a program.
 struct ProgramOptions {
   ErrorHandling handling = ErrorHandling::kNone;

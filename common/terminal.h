@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/screen.h"
@@ -69,6 +70,12 @@ class Terminal {
   const Screen* last_ = nullptr;
   int termRows_ = 25, termCols_ = 80;
 };
+
+// A message for standard error with its control characters written as visible escapes ("\x1b"):
+// a name or a line that came from a file or from typed text cannot move the cursor, retitle or
+// clear the terminal. C1 controls (U+0080 to U+009F) and bytes that are no UTF-8 are escaped
+// too; every other character, and a text in UTF-8, stays as it is.
+std::string visibleControls(std::string_view text);
 
 // Writes all the bytes to a file descriptor, again after an interrupted or partial write; gives
 // up on an error (nothing else can be done with the terminal, the screen log or stderr then).

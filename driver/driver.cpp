@@ -17,6 +17,7 @@
 #include "archive/compare.h"
 #include "common/data_store.h"
 #include "common/number_form.h"
+#include "common/terminal.h"
 #include "driver/allowance_setting.h"
 #include "driver/heading_setting.h"
 #include "driver/install.h"
@@ -715,7 +716,7 @@ int runDriver(const std::optional<std::string>& installArgument) {
   try {
     inst = enterInstallation(installArgument);
   } catch (const std::exception& e) {
-    std::cerr << "vantiro: " << e.what() << "\n";
+    std::cerr << "vantiro: " << visibleControls(e.what()) << "\n";
     return 1;
   }
   ::signal(SIGPIPE, SIG_IGN);
