@@ -123,15 +123,32 @@ void Run::refresh() {
 }
 
 int Run::nextKeyOrEnd() {
-  auto key = keyboard_->nextKey();
-  if (!key) throw InputEnded{};
-  return *key;
+  for (;;) {
+    auto key = keyboard_->nextKey();
+    if (!key) throw InputEnded{};
+    // Typed while the terminal was too small to show the screen: dropped, not acted on blind.
+    if (terminal_ && keyboard_->source().interactive() && terminal_->hidden()) continue;
+    return *key;
+  }
 }
 
 int Run::waitKey() {
   refresh();
   logScreen("key");
   return nextKeyOrEnd();
+}
+
+bool Run::atTerminal() {
+  return terminal_ && terminal_->active() && keyboard_->source().interactive();
+}
+
+int Run::waitKeyAndReturn() {
+  const int key = waitKey();
+  // A person's Return follows the key within a few tenths of a second; reading the next screen
+  // and answering it takes longer.
+  constexpr int kReturnAfterKeyMs = 500;
+  if (key != kKeyEnter) keyboard_->takeReturnAfterKey(kReturnAfterKeyMs);
+  return key;
 }
 
 std::string Run::readLine() {

@@ -75,10 +75,16 @@ class Run {
 
   // One key without echo; the result is the key code (a character, or kKeyUp and so on).
   int waitKey();
+  // One key on a screen that asks for it "and press return": as waitKey, and at a terminal the
+  // Return typed right after the key is taken with it instead of acting on the next screen.
+  int waitKeyAndReturn();
   // A plain line with echo and Backspace, without its end.
   std::string readLine();
   // Shows prompt + "? ", reads a line; leading and trailing blanks dropped.
   std::string readPrompted(std::string_view prompt);
+  // Whether a person reads this screen and types the keys: it is drawn on a terminal and the
+  // keys come from one.
+  bool atTerminal();
   // Busy pause of n steps (VANTIRO_PAUSE_US each); typed keys stay queued.
   void pause(long steps);
   // Draw the screen on the terminal now (done by itself before every wait).

@@ -320,10 +320,16 @@ void Terminal::refresh(const Screen& screen) {
   }
   if (!fits()) {
     renderer_.invalidate();
+    showedEnlarge_ = true;
     writeAll(
         "\x1b[0m\x1b[2J\x1b[H\x1b[?25lThis program needs a terminal of 80 columns and 25 rows."
         "\r\nPlease enlarge the window.");
     return;
+  }
+  if (showedEnlarge_) {
+    // Keys typed while the request stood, and not read yet, were typed blind as well.
+    showedEnlarge_ = false;
+    if (g_saved.raw) ::tcflush(STDIN_FILENO, TCIFLUSH);
   }
   std::string frame = renderer_.render(screen);
   if (!frame.empty()) writeAll(frame);
@@ -331,6 +337,12 @@ void Terminal::refresh(const Screen& screen) {
 
 void Terminal::idle() {
   if (g_resized && last_) refresh(*last_);
+}
+
+bool Terminal::hidden() {
+  if (!active_) return false;
+  idle();
+  return !fits();
 }
 
 void Terminal::restore() {

@@ -58,6 +58,9 @@ class Terminal {
   void resume();
   // Called while waiting for a key: redraws after a resize.
   void idle();
+  // True while the window is too small to show the screen (a resize not drawn yet is drawn
+  // first). Keys typed then are dropped: nothing typed blind acts once the screen is back.
+  bool hidden();
 
  private:
   void enterRawMode();
@@ -69,6 +72,7 @@ class Terminal {
   FrameRenderer renderer_;
   const Screen* last_ = nullptr;
   int termRows_ = 25, termCols_ = 80;
+  bool showedEnlarge_ = false;
 };
 
 // A message for standard error with its control characters written as visible escapes ("\x1b"):

@@ -98,6 +98,9 @@ void informationScreen(Run& run) {
   run.printLine(kMakerContact);
   run.printZone("Version Number:");
   run.printLine(kVersionText);
+  // At a terminal the screen would go at once with the program (the driver's menu, or the
+  // shell's screen, takes its place): it stays until a key. Keystroke files hold no key for it.
+  if (run.atTerminal()) run.waitKey();
   throw ProgramExit{0};
 }
 
