@@ -25,6 +25,15 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
+// Runs a program in an installation prepared as given; the program is to end with an error.
+RunResult failedRun(Scenario& s, const std::function<void(Scenario&)>& prepare,
+                    const char* program) {
+  prepare(s);
+  RunResult r = s.run(program, "");
+  EXPECT_EQ(r.status, 1);
+  return r;
+}
+
 // The scratch files that name the test under way and send its report to the screen.
 void testUnderWay(Scenario& s, const std::string& idNumber) {
   s.write("TEMPSTOR/SSN", {idNumber});
@@ -67,9 +76,7 @@ TEST(ErrorReport, NamesTheRealPathAndThePlainCause) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     Scenario s;
-    c.prepare(s);
-    RunResult r = s.run(c.program, "");
-    EXPECT_EQ(r.status, 1);
+    RunResult r = failedRun(s, c.prepare, c.program);
     std::vector<std::string> expected{c.first};
     if (!c.file.empty()) expected.push_back("  file: " + s.dir() + "/" + c.file);
     if (!c.hint.empty()) expected.push_back("  hint: " + c.hint);
@@ -123,9 +130,7 @@ TEST(SafeMessages, ControlCharactersFromFilesAreShownAsEscapes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     Scenario s;
-    c.plant(s);
-    RunResult r = s.run(c.program, "");
-    EXPECT_EQ(r.status, 1);
+    RunResult r = failedRun(s, c.plant, c.program);
     EXPECT_NE(r.errorOutput.find(c.message), std::string::npos) << r.errorOutput;
     EXPECT_NE(r.errorOutput.find(shown), std::string::npos) << r.errorOutput;
     for (char ch : r.errorOutput)

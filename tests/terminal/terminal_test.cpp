@@ -44,6 +44,13 @@ struct TerminalTest : ::testing::Test {
     term->enter();
     ASSERT_TRUE(term->waitFor("Type the number of your choice")) << term->capture();
   }
+  // From the menu: leaves it, and the terminal is as it was before.
+  void leaveMenu() {
+    ASSERT_TRUE(term->waitFor("Type the number of your choice")) << term->capture();
+    term->type("8\r");
+    ASSERT_TRUE(term->waitFor("$ ")) << term->capture();
+    expectModesRestored();
+  }
   void expectModesRestored() {
     term->shell("stty -g > " + (dir.string() + ".after"));
     EXPECT_EQ(read(dir.string() + ".before"), read(dir.string() + ".after"));
@@ -136,10 +143,7 @@ TEST_F(TerminalTest, InformationScreenStaysUntilAKey) {
   ASSERT_TRUE(term->waitFor("Version Number:")) << term->capture();
   EXPECT_NE(term->capture().find("User ID:      1"), std::string::npos);
   term->type("x");
-  ASSERT_TRUE(term->waitFor("Type the number of your choice")) << term->capture();
-  term->type("8\r");
-  ASSERT_TRUE(term->waitFor("$ ")) << term->capture();
-  expectModesRestored();
+  leaveMenu();
 }
 
 // The meals question and the choice menu read one key but say "press return": the Return a
@@ -151,31 +155,31 @@ TEST_F(TerminalTest, OneKeyAnswersTakeTheReturnTypedAfterThem) {
   ASSERT_TRUE(term->waitFor("PRESS ANY KEY TO CONTINUE!")) << term->capture();
   term->type(foodOnlySetUpKeys("S12345678") + "1\r");
   ASSERT_TRUE(term->waitFor("How many meals per day")) << term->capture();
-  term->type("3\r");
-  ASSERT_TRUE(term->waitFor("When you are ready to go on")) << term->capture();
-  term->type("\r");
-  ASSERT_TRUE(term->waitFor("Press the key marked return or enter")) << term->capture();
-  term->type("\r");
-  ASSERT_TRUE(term->waitFor("When you are ready, press return")) << term->capture();
-  term->type("\r");
-  ASSERT_TRUE(term->waitFor("Press return when you are ready to proceed")) << term->capture();
-  term->type("\r");
-  ASSERT_TRUE(term->waitFor("4. I am finished.")) << term->capture();
-  term->type("4\r");
-  ASSERT_TRUE(term->waitFor("the dietary analysis on the screen or on the printer?", 30))
-      << term->capture();
+  // Each answer as a person types it, and the screen that has to come next.
+  const struct {
+    const char* keys;
+    const char* next;
+  } steps[] = {
+      {"3\r", "When you are ready to go on"},
+      {"\r", "Press the key marked return or enter"},
+      {"\r", "When you are ready, press return"},
+      {"\r", "Press return when you are ready to proceed"},
+      {"\r", "4. I am finished."},
+      {"4\r", "the dietary analysis on the screen or on the printer?"},
+  };
+  for (const auto& step : steps) {
+    term->type(step.keys);
+    ASSERT_TRUE(term->waitFor(step.next, 30)) << term->capture();
+  }
   term->type("1\r");
   ASSERT_TRUE(pageToTheEnd(*term)) << term->capture();
   term->type(" ");
-  ASSERT_TRUE(term->waitFor("Type the number of your choice")) << term->capture();
-  term->type("8\r");
-  ASSERT_TRUE(term->waitFor("$ ")) << term->capture();
+  leaveMenu();
   // The Return after the choice reached no later screen: the driver's question was answered
   // at the first asking.
   EXPECT_EQ(read(log).find("Please type 1 for the screen or 2 for the printer."),
             std::string::npos);
   fs::remove(log);
-  expectModesRestored();
 }
 
 // Keys typed while the window is too small act on nothing; the screen comes back as it was.
@@ -187,11 +191,8 @@ TEST_F(TerminalTest, HiddenScreenTakesNoKeys) {
   // The key reaches the program before the window grows again.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   term->resize(80, 25);
-  ASSERT_TRUE(term->waitFor("Type the number of your choice")) << term->capture();
-  // Had the 1 been taken, this would be 18, refused, and the menu would stay.
-  term->type("8\r");
-  ASSERT_TRUE(term->waitFor("$ ")) << term->capture();
-  expectModesRestored();
+  // Had the 1 been taken, the 8 that leaves would make 18, refused, and the menu would stay.
+  leaveMenu();
 }
 
 }  // namespace
