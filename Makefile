@@ -1,35 +1,50 @@
-# The way in: `make run` starts the suite, `make test` builds and passes every test.
+# The way in: `make run` builds the programs and starts the suite, `make test` builds and passes
+# every test.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+CONFIGURE := cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all build test run sanitize install bench format clean
+.PHONY: all build programs test run sanitize install package bench format clean
 
 all: build
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The tests, and GoogleTest with them, are built only once a target needs them (CMake's
+# BUILD_TESTING): the programs alone build on a machine without GoogleTest.
+programs:
+	@[ -f $(BUILD)/CMakeCache.txt ] || $(CONFIGURE) -DBUILD_TESTING=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target programs
 
-build: $(BUILD)/CMakeCache.txt
+build:
+	@grep -qx 'BUILD_TESTING:BOOL=ON' $(BUILD)/CMakeCache.txt 2>/dev/null || \
+	  if [ -f $(BUILD)/CMakeCache.txt ]; then cmake -S . -B $(BUILD) -DBUILD_TESTING=ON; \
+	  else $(CONFIGURE) -DBUILD_TESTING=ON; fi
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Starts the menu driver; it creates the installation directory on first use.
-run: build
+run: programs
 	exec $(BUILD)/bin/vantiro
 
 sanitize:
-	cmake -S . -B $(SANITIZE_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVANTIRO_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DVANTIRO_SANITIZE=ON \
+	  -DBUILD_TESTING=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
-install: build
+# vantiro into PREFIX/bin, the programs it starts into PREFIX/libexec/vantiro, the manual page
+# and the documents into PREFIX/share.
+install: programs
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package (vantiro_VERSION_ARCH.deb in the build folder), built by CPack.
+package: programs
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true

@@ -141,7 +141,8 @@ TEST_F(AnswerFilesTest, AFileThatEndsEarlyEndsTheProgramWhateverTheHandler) {
           runProgramWith(*run, [](vt::Run& r) { readAnswers(r, "C:", kStem, "vantdata"); });
       const std::string report =
           "Input past end of file (error 62): C:vantdata\\" + kStem + c.suffix;
-      EXPECT_EQ(::testing::internal::GetCapturedStderr(), report + "\n");
+      const std::string err = ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(err.substr(0, err.find('\n')), report);
       EXPECT_EQ(status, 1);
       // No handler message, no restart: the report is all the screen shows.
       EXPECT_EQ(run->screen().rowText(1), report);

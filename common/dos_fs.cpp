@@ -234,6 +234,15 @@ std::string DosFs::hostPath(const std::string& dosName) const {
   return lookUp(dosName).path;
 }
 
+std::string DosFs::reportPath(const std::string& dosName) const {
+  try {
+    std::string path = hostPath(dosName);
+    return path.empty() || path[0] == '/' ? path : workDir_ + "/" + path;
+  } catch (const DosError&) {
+    return "";
+  }
+}
+
 void DosFs::requireDirectory(const Lookup& l, const std::string& dosName) const {
   if (l.dirState == DirState::kMissing || (l.dirState == DirState::kUnreadable && !isDir(l.dir)))
     throw DosError(kErrPathNotFound, dosName);

@@ -47,6 +47,9 @@ class DosFs {
   // DosError 52 for a name that could leave its directory (".." or "/" in a component, a
   // control character, an empty component inside the path).
   std::string hostPath(const std::string& dosName) const;
+  // The host path an error report names for a suite name: absolute, "" for a name that cannot
+  // address a file. Throws nothing.
+  std::string reportPath(const std::string& dosName) const;
   // The directory a drive prefix names (empty letter: the working directory).
   std::string driveDir(char letter) const;
 

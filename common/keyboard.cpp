@@ -69,6 +69,22 @@ std::optional<unsigned char> FdSource::peekNow() {
   return pending_.front();
 }
 
+std::optional<unsigned char> FdSource::peekWithin(int ms) {
+  if (!interactive_) return peekNow();
+  if (pending_.empty()) {
+    auto b = readByte(ms);
+    if (!b) return std::nullopt;
+    pending_.push_front(*b);
+  }
+  return pending_.front();
+}
+
+void Keyboard::takeReturnAfterKey(int withinMs) {
+  if (!source_->interactive()) return;
+  auto b = source_->peekWithin(withinMs);
+  if (b && (*b == '\r' || *b == '\n')) source_->next();
+}
+
 std::optional<int> Keyboard::nextKey() {
   auto b = source_->next();
   if (b && lineFeedMayFollow_ && *b == '\n') b = source_->next();

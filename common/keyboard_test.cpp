@@ -62,6 +62,44 @@ TEST(Keyboard, EscapeSequencesAreOneKeyAtATerminal) {
             (std::vector<int>{kKeyUp, 'x', kKeyPageUp, kKeyFunction, kKeyFunction, kKeyEscape}));
 }
 
+// "Press return" screens that read one key: at a terminal the Return after the key goes with it;
+// a keystroke file keeps it as the next key.
+TEST(Keyboard, ReturnAfterAKeyIsTakenAtATerminalOnly) {
+  struct Case {
+    bool terminal;
+    const char* bytes;
+    std::vector<int> after;  // the keys after the first one, once its Return was taken
+  };
+  const Case cases[] = {
+      {true, "3\r4", {'4'}},
+      {true, "3\n4", {'4'}},
+      {true, "3x\r", {'x', kKeyEnter}},
+      {true, "3\r\r", {kKeyEnter}},
+      {false, "3\r4", {kKeyEnter, '4'}},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<ByteSource> source = c.terminal ? std::make_unique<TerminalLike>(c.bytes)
+                                                    : std::make_unique<MemorySource>(c.bytes);
+    Keyboard k(std::move(source));
+    EXPECT_EQ(k.nextKey(), '3') << c.bytes;
+    k.takeReturnAfterKey(0);
+    std::vector<int> after;
+    while (auto key = k.nextKey()) after.push_back(*key);
+    EXPECT_EQ(after, c.after) << c.bytes;
+  }
+  // The same through a terminal's file descriptor (here a pipe taken as one).
+  int p[2];
+  ASSERT_EQ(::pipe(p), 0);
+  ASSERT_EQ(::write(p[1], "3\r4", 3), 3);
+  ::close(p[1]);
+  Keyboard k(std::make_unique<FdSource>(p[0], true));
+  EXPECT_EQ(k.nextKey(), '3');
+  k.takeReturnAfterKey(0);
+  EXPECT_EQ(k.nextKey(), '4');
+  EXPECT_EQ(k.nextKey(), std::nullopt);
+  ::close(p[0]);
+}
+
 TEST(Keyboard, FileBytesAreTakenOneByOne) {
   EXPECT_EQ(keysOf(std::make_unique<MemorySource>("\x1b[A")),
             (std::vector<int>{kKeyEscape, '[', 'A'}));

@@ -75,10 +75,16 @@ class Run {
 
   // One key without echo; the result is the key code (a character, or kKeyUp and so on).
   int waitKey();
+  // One key on a screen that asks for it "and press return": as waitKey, and at a terminal the
+  // Return typed right after the key is taken with it instead of acting on the next screen.
+  int waitKeyAndReturn();
   // A plain line with echo and Backspace, without its end.
   std::string readLine();
   // Shows prompt + "? ", reads a line; leading and trailing blanks dropped.
   std::string readPrompted(std::string_view prompt);
+  // Whether a person reads this screen and types the keys: it is drawn on a terminal and the
+  // keys come from one.
+  bool atTerminal();
   // Busy pause of n steps (VANTIRO_PAUSE_US each); typed keys stay queued.
   void pause(long steps);
   // Draw the screen on the terminal now (done by itself before every wait).
@@ -154,6 +160,11 @@ class Run {
 
 // The lines each handled error number prints (empty for a restart or no message).
 std::vector<std::string> handlerMessage(int number, ErrorHandling handling);
+
+// The platform's report of an error that ends a program, one line each: first
+// "<text> (error <n>): <suite name>" as the suite always wrote it (scripts read it), then, for
+// a file, "  file: <its path on this machine>" and, where the cause is plain, "  hint: ...".
+std::vector<std::string> errorReport(Run& run, int number, const std::string& file);
 
 // Options of a program.
 struct ProgramOptions {

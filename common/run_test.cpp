@@ -156,7 +156,11 @@ TEST_F(RunTest, WithoutHandlerAnErrorEndsWithReportAndStatusOne) {
   int status = runProgramWith(*run, [](vt::Run& r) { r.readLines("C:VANTDATA\\none.E1"); });
   std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 1);
-  EXPECT_EQ(err, "File not found (error 53): C:VANTDATA\\none.E1\n");
+  // The first line as the suite always wrote it; then where the file is on this machine.
+  EXPECT_EQ(err.substr(0, err.find('\n') + 1), "File not found (error 53): C:VANTDATA\\none.E1\n");
+  EXPECT_NE(err.find("\n  file: " + (root / "VANTDATA" / "none.E1").string() + "\n"),
+            std::string::npos)
+      << err;
   EXPECT_NE(slurp("screens.log").find("--- screen 1 end"), std::string::npos);
 }
 

@@ -253,6 +253,51 @@ void writeFully(int fd, const std::string& bytes) {
   }
 }
 
+namespace {
+
+void escapeByte(std::string& out, unsigned char b) {
+  static const char kHex[] = "0123456789abcdef";
+  out += "\\x";
+  out += kHex[b >> 4];
+  out += kHex[b & 15];
+}
+
+// The length of the well-formed UTF-8 character at text[i] that is no C1 control, or 0.
+size_t printableUtf8(std::string_view text, size_t i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  size_t length = lead >= 0xf0 && lead <= 0xf4 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
+  if (lead > 0xf4 || length == 0 || i + length > text.size()) return 0;
+  unsigned long code = lead & (0x7f >> length);
+  for (size_t k = 1; k < length; ++k) {
+    if ((byte(i + k) & 0xc0) != 0x80) return 0;
+    code = code << 6 | (byte(i + k) & 0x3f);
+  }
+  const unsigned long smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < smallest[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return 0;
+  return code <= 0x9f ? 0 : length;
+}
+
+}  // namespace
+
+std::string visibleControls(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b >= 0x20 && b < 0x7f) {
+      out += text[i++];
+    } else if (const size_t n = b >= 0x80 ? printableUtf8(text, i) : 0; n > 0) {
+      out.append(text.substr(i, n));
+      i += n;
+    } else {
+      escapeByte(out, b);
+      ++i;
+    }
+  }
+  return out;
+}
+
 void Terminal::writeAll(const std::string& bytes) {
   writeFully(STDOUT_FILENO, bytes);
 }
@@ -275,10 +320,16 @@ void Terminal::refresh(const Screen& screen) {
   }
   if (!fits()) {
     renderer_.invalidate();
+    showedEnlarge_ = true;
     writeAll(
         "\x1b[0m\x1b[2J\x1b[H\x1b[?25lThis program needs a terminal of 80 columns and 25 rows."
         "\r\nPlease enlarge the window.");
     return;
+  }
+  if (showedEnlarge_) {
+    // Keys typed while the request stood, and not read yet, were typed blind as well.
+    showedEnlarge_ = false;
+    if (g_saved.raw) ::tcflush(STDIN_FILENO, TCIFLUSH);
   }
   std::string frame = renderer_.render(screen);
   if (!frame.empty()) writeAll(frame);
@@ -286,6 +337,12 @@ void Terminal::refresh(const Screen& screen) {
 
 void Terminal::idle() {
   if (g_resized && last_) refresh(*last_);
+}
+
+bool Terminal::hidden() {
+  if (!active_) return false;
+  idle();
+  return !fits();
 }
 
 void Terminal::restore() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/screen.h"
@@ -57,6 +58,9 @@ class Terminal {
   void resume();
   // Called while waiting for a key: redraws after a resize.
   void idle();
+  // True while the window is too small to show the screen (a resize not drawn yet is drawn
+  // first). Keys typed then are dropped: nothing typed blind acts once the screen is back.
+  bool hidden();
 
  private:
   void enterRawMode();
@@ -68,7 +72,14 @@ class Terminal {
   FrameRenderer renderer_;
   const Screen* last_ = nullptr;
   int termRows_ = 25, termCols_ = 80;
+  bool showedEnlarge_ = false;
 };
+
+// A message for standard error with its control characters written as visible escapes ("\x1b"):
+// a name or a line that came from a file or from typed text cannot move the cursor, retitle or
+// clear the terminal. C1 controls (U+0080 to U+009F) and bytes that are no UTF-8 are escaped
+// too; every other character, and a text in UTF-8, stays as it is.
+std::string visibleControls(std::string_view text);
 
 // Writes all the bytes to a file descriptor, again after an interrupted or partial write; gives
 // up on an error (nothing else can be done with the terminal, the screen log or stderr then).

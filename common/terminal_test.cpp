@@ -255,5 +255,22 @@ TEST(TerminalModel, FlagsWhatTerminalsDisagreeOn) {
   }
 }
 
+// What a file or a typed line may hold reaches standard error without acting on the terminal.
+TEST(VisibleControls, EscapesWhatATerminalWouldActOn) {
+  const struct {
+    std::string text, shown;
+  } cases[] = {
+      {"File not found (error 53): C:vantdata\\98765432.1A1",
+       "File not found (error 53): C:vantdata\\98765432.1A1"},
+      {"\x1b]2;PWNED\x07\x1b[2J", "\\x1b]2;PWNED\\x07\\x1b[2J"},
+      {"a\rb\nc\td\x7f", "a\\x0db\\x0ac\\x09d\\x7f"},
+      {"M\xc3\xbcller \xe2\x82\xac", "M\xc3\xbcller \xe2\x82\xac"},  // UTF-8 stays
+      {"\xc2\x9b[2J", "\\xc2\\x9b[2J"},                              // the C1 CSI
+      {"\x9b[2J \xc3", "\\x9b[2J \\xc3"},                            // no UTF-8
+      {"\xc0\xaf", "\\xc0\\xaf"},                                    // overlong
+  };
+  for (const auto& c : cases) EXPECT_EQ(visibleControls(c.text), c.shown) << c.shown;
+}
+
 }  // namespace
 }  // namespace vt

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "archive/archive.h"
+#include "common/terminal.h"
 #include "driver/driver.h"
 #include "driver/install.h"
 #include "driver/stored_tests.h"
@@ -38,7 +39,7 @@ std::unique_ptr<archive::Archive> archiveOf(const std::optional<std::string>& di
   }
   std::string notice;
   std::unique_ptr<archive::Archive> a = archive::Archive::open(inst.dir, &notice);
-  if (!notice.empty()) std::cerr << "vantiro: " << notice << "\n";
+  if (!notice.empty()) std::cerr << "vantiro: " << visibleControls(notice) << "\n";
   a->recordVantdata();
   return a;
 }
@@ -168,9 +169,9 @@ int runCommandLine(const std::vector<std::string>& args) {
     try {
       return c.run(rest);
     } catch (const CommandFailed& e) {
-      std::cerr << "vantiro: " << e.what() << "\n";
+      std::cerr << "vantiro: " << visibleControls(e.what()) << "\n";
     } catch (const archive::ArchiveError& e) {
-      std::cerr << "vantiro: " << e.what() << "\n";
+      std::cerr << "vantiro: " << visibleControls(e.what()) << "\n";
     }
     return 1;
   }

@@ -18,6 +18,7 @@
 #include "common/data_store.h"
 #include "common/number_form.h"
 #include "common/printer_pdf.h"
+#include "common/terminal.h"
 #include "driver/allowance_setting.h"
 #include "driver/heading_setting.h"
 #include "driver/install.h"
@@ -715,7 +716,7 @@ int runDriver(const std::optional<std::string>& installArgument) {
   try {
     inst = enterInstallation(installArgument);
   } catch (const std::exception& e) {
-    std::cerr << "vantiro: " << e.what() << "\n";
+    std::cerr << "vantiro: " << visibleControls(e.what()) << "\n";
     return 1;
   }
   ::signal(SIGPIPE, SIG_IGN);
@@ -740,7 +741,7 @@ int runDriver(const std::optional<std::string>& installArgument) {
   }
   Run run(settings, ErrorHandling::kNone, std::move(keyboard));
   run.installPdfPrinter(pdfPrinter);
-  Launcher launcher(run, keys, executableDir(), inst.dir);
+  Launcher launcher(run, keys, programDir(), inst.dir);
   return runProgramWith(run, [&](Run& r) {
     if (r.readValue("xcolor") == "Y") r.setColours(7, 1);
     Driver driver(r, launcher, inst.dir, startDir, inst.created, opened.archive.get(),

@@ -21,6 +21,17 @@ std::string executableDir() {
   return p.parent_path().string();
 }
 
+#ifndef VANTIRO_PROGRAMS_FROM_BIN
+#error "VANTIRO_PROGRAMS_FROM_BIN names the installed programs' folder from the driver's"
+#endif
+
+std::string programDir(const std::string& driverDir) {
+  // The first program of every test tells the build tree (or an older copy with everything in
+  // bin/) from the installed layout.
+  if (::access((driverDir + "/symptom1").c_str(), X_OK) == 0) return driverDir;
+  return (std::filesystem::path(driverDir) / VANTIRO_PROGRAMS_FROM_BIN).lexically_normal().string();
+}
+
 namespace {
 
 // The rest of the keystrokes in an unlinked temporary file: the child reads it as standard

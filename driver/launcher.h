@@ -31,7 +31,11 @@ class Launcher {
   std::string installDir_;
 };
 
-// The folder of the running executable (the programs are installed beside the driver).
+// The folder of the running executable.
 std::string executableDir();
+
+// The folder of the programs the driver starts, for a driver in `driverDir`: beside it in the
+// build tree, else the installed layout's folder (PREFIX/libexec/vantiro for PREFIX/bin).
+std::string programDir(const std::string& driverDir = executableDir());
 
 }  // namespace vt::driver

@@ -80,7 +80,7 @@ bool dailyReminder(Run& run, Intake& intake) {
   showReminder(run, intake);
   for (;;) {
     showMenu(run);
-    int key = run.waitKey();
+    int key = run.waitKeyAndReturn();
     if (key == '1' && intake.slotChoices >= kSlotLimit) {
       showLimit(run, intake);
       key = '2';

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "common/number_form.h"
+#include "common/terminal.h"
 
 namespace vt::meallog {
 
@@ -41,7 +42,7 @@ int readBackIntake(Run& run, Intake& intake) {
                                 catalog::dayCountFile(intake.stem) +
                                 ") is not a number from 0 to 7.";
     run.printLine(message);
-    std::cerr << message << std::endl;
+    std::cerr << visibleControls(message) << std::endl;
     throw ProgramExit{1};
   }
   const int stored = static_cast<int>(days);

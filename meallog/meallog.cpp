@@ -26,7 +26,7 @@ void showContinuation(Run& run, int storedDays) {
   run.printLine("already provided plus the number you wish to provide now.");
   run.locate(12, 5);
   run.printLine("Press return when ready to resume.");
-  run.waitKey();
+  run.waitKeyAndReturn();
 }
 
 void askDays(Run& run, Intake& intake) {
@@ -62,7 +62,7 @@ void askMeals(Run& run, Intake& intake) {
     run.printLine(
         "How many meals per day do you normally eat?  Don't count snacks.  They will be  "
         "counted separately.");
-    const int key = run.waitKey();
+    const int key = run.waitKeyAndReturn();
     if (key >= '0' && key <= '9') {
       intake.mealsPerDay = static_cast<char>(key);
       return;

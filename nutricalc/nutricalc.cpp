@@ -6,6 +6,7 @@
 #include "catalog/intake_files.h"
 #include "common/data_store.h"
 #include "common/number_form.h"
+#include "common/terminal.h"
 #include "nutricalc/nutrient_calc.h"
 
 namespace vt::nutricalc {
@@ -49,7 +50,7 @@ void runNutricalc(Run& run) {
     // Nothing is written: the nutrient files of an earlier calculation stay as they were.
     const std::string message = std::string("nutricalc: ") + e.what();
     run.printLine(message);
-    std::cerr << message << std::endl;
+    std::cerr << visibleControls(message) << std::endl;
     throw ProgramExit{1};
   }
   catalog::writeNutrientFiles(run, stem, files);

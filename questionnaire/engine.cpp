@@ -13,6 +13,9 @@ constexpr long kQuestionnairePause = 5000;
 constexpr long kPersonalDataPause = 10000;
 constexpr long kNameLengthPause = 5000;
 constexpr size_t kNameLimit = 30;
+// An age beyond any person's: an answer above it (or of no number, which reads as 0) would give
+// the dietary table the allowances of a wrong life stage, an infant's for an adult.
+constexpr float kOldestAge = 130;
 
 // The suite holds its numbers in single precision, so the rules compare in it too. A typed
 // number beyond the single range (1E39) counts as infinite rather than overflowing the cast.
@@ -87,6 +90,8 @@ bool rulePasses(Rule rule, const std::string& answer, int currentYear) {
       return within(answer, 1, 8);
     case Rule::kZeroToFive:
       return within(answer, 0, 5);
+    case Rule::kAge:
+      return within(answer, 1, kOldestAge);
   }
   return false;
 }
@@ -124,6 +129,8 @@ const char* ruleHint(Rule rule) {
       return "When the question appears again, type a number from 1 to 8 and press return.";
     case Rule::kZeroToFive:
       return "When the question appears again, type a number from 0 to 5 and press return.";
+    case Rule::kAge:
+      return "When the question appears again, type your age in years and press return.";
   }
   return "";
 }

@@ -44,6 +44,7 @@ enum class Rule {
   kOneToTwelve,  // 1..12 (amount classes)
   kOneToEight,   // 1..8 (international-unit classes)
   kZeroToFive,   // 0..5 (so a text without a number passes)
+  kAge,          // 1..130 years
 };
 
 // True when the answer passes the rule; currentYear bounds the year rule.

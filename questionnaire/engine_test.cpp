@@ -69,6 +69,14 @@ TEST(RulePasses, TableOfAnswers) {
       {Rule::kZeroToFive, "0", true},
       {Rule::kZeroToFive, "6", false},
       {Rule::kNoTest, "anything", true},
+      {Rule::kAge, "45", true},
+      {Rule::kAge, "1", true},
+      {Rule::kAge, "130", true},
+      {Rule::kAge, "45 years", true},
+      {Rule::kAge, "0", false},
+      {Rule::kAge, "131", false},
+      {Rule::kAge, "abc", false},
+      {Rule::kAge, "N", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(rulePasses(c.rule, c.answer, 1992), c.passes)

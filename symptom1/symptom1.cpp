@@ -28,6 +28,9 @@ constexpr DiskPromptSite kScratchPrompt{12, "Place program disk 1 in drive ", nu
 
 constexpr const AnswerBlock& kBlock = kAnswerBlocks[0];
 
+// The pause after a refused age, as after every refused questionnaire answer.
+constexpr long kAgeCheckPause = 5000;
+
 // Values held for the whole run.
 struct TestSetUp {
   std::string choice;
@@ -98,6 +101,9 @@ void informationScreen(Run& run) {
   run.printLine(kMakerContact);
   run.printZone("Version Number:");
   run.printLine(kVersionText);
+  // At a terminal the screen would go at once with the program (the driver's menu, or the
+  // shell's screen, takes its place): it stays until a key. Keystroke files hold no key for it.
+  if (run.atTerminal()) run.waitKey();
   throw ProgramExit{0};
 }
 
@@ -242,10 +248,23 @@ std::string womanOnlyFact(Run& run, const TestSetUp& test, const char* prompt) {
   return yesNoOrNa(typed);
 }
 
+// The age of a food-only test, asked until its leading number is an age: the dietary table's
+// allowances are those of the person's life stage.
+std::string askFoodOnlyAge(Run& run) {
+  for (;;) {
+    run.cls();
+    run.locate(5, 1);
+    std::string age = run.readPrompted("How many years old were you on your last birthday");
+    if (rulePasses(Rule::kAge, age, run.year())) return age;
+    run.cls();
+    run.printLine("You made a typing error.");
+    run.printLine(ruleHint(Rule::kAge));
+    run.pause(kAgeCheckPause);
+  }
+}
+
 void foodOnlyFacts(Run& run, const TestSetUp& test) {
-  run.cls();
-  run.locate(5, 1);
-  const std::string age = run.readPrompted("How many years old were you on your last birthday");
+  const std::string age = askFoodOnlyAge(run);
   const std::string pregnant = womanOnlyFact(run, test, "Are you pregnant (Y/N)");
   const std::string nursing = womanOnlyFact(run, test, "Are you nursing (Y/N)");
   run.cls();

@@ -34,13 +34,18 @@ std::vector<std::string> earlierExactAmounts(Run& run, const std::string& scratc
   return amounts;
 }
 
-// Exact mode: every answer is taken; the position gets its class (the age as typed), or stays
-// empty when the amount falls in no class. Returns the amounts as typed.
+// Exact mode: every amount is taken; the position gets its class, or stays empty when the amount
+// falls in no class. The age is checked by its rule, shown again until it passes, and kept as
+// typed. Returns the amounts as typed.
 std::vector<std::string> askExact(QuestionEngine& engine) {
   std::vector<std::string> amounts;
   for (const SupplementQuestion& q : supplementQuestions()) {
-    amounts.push_back(askExactAmount(engine, q.question.prompt));
-    engine.setCurrentAnswer(exactAnswer(q.exact, amounts.back()));
+    std::string amount;
+    do {
+      amount = askExactAmount(engine, q.question.prompt);
+    } while (q.exact == ExactKind::kAsTyped && !engine.check(q.question.rule));
+    amounts.push_back(amount);
+    engine.setCurrentAnswer(exactAnswer(q.exact, amount));
     engine.store();
   }
   return amounts;
@@ -48,7 +53,7 @@ std::vector<std::string> askExact(QuestionEngine& engine) {
 
 void askAgeOnly(QuestionEngine& engine) {
   for (int p = kBlock.first; p < answer::kAge; ++p) engine.storeValue("NA", 0, 0);
-  engine.askQuestion(Question{kAgePrompt, ChoiceLines{}, Rule::kNoTest, nullptr});
+  engine.askQuestion(supplementQuestions()[answer::kAge - kBlock.first].question);
   for (int p = answer::kAge + 1; p <= answer::kLastSupplementAmount; ++p)
     engine.storeValue("NA", 0, 0);
 }

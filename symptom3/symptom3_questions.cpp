@@ -70,7 +70,7 @@ const std::vector<SupplementQuestion>& supplementQuestions() {
       {Question{"How many tablespoons of yeast per day do you eat?", kYeast, Rule::kZeroToFive,
                 nullptr},
        ExactKind::kAmountClass},
-      {Question{kAgePrompt, ChoiceLines{}, Rule::kNoTest, nullptr}, ExactKind::kAsTyped},
+      {Question{kAgePrompt, ChoiceLines{}, Rule::kAge, nullptr}, ExactKind::kAsTyped},
       milligrams("How many milligrams of para-amino benzoic acid (PABA) do you take daily?"),
       milligrams("How many milligrams of phosphorous do you take daily?"),
       milligrams("How many milligrams of zinc do you take daily?"),

@@ -22,7 +22,7 @@ TEST(Symptom3Questions, SupplementScalesAndRules) {
   EXPECT_EQ(supplementAt(111).question.lines[0], "0.  None");
   EXPECT_EQ(supplementAt(112).question.prompt,
             "How many years old were you at your last birthday?");
-  EXPECT_EQ(supplementAt(112).question.rule, Rule::kNoTest);
+  EXPECT_EQ(supplementAt(112).question.rule, Rule::kAge);
   EXPECT_EQ(supplementAt(112).exact, ExactKind::kAsTyped);
   EXPECT_EQ(supplementAt(120).question.lines[0], "1. I don't remember.");
 }

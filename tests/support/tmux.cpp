@@ -65,6 +65,10 @@ bool Tmux::waitFor(const std::string& text, double seconds) {
   return false;
 }
 
+void Tmux::resize(int cols, int rows) {
+  tmux("resize-window -x " + std::to_string(cols) + " -y " + std::to_string(rows));
+}
+
 void Tmux::shell(const std::string& line) {
   static int n = 0;
   std::string mark = "done-" + std::to_string(++n);

@@ -19,6 +19,8 @@ class Tmux {
   std::string capture();
   // Waits (up to `seconds`) until the window shows the text; false when it never did.
   bool waitFor(const std::string& text, double seconds = 10);
+  // Makes the window `cols` by `rows` (the program in it sees the resize).
+  void resize(int cols, int rows);
   // Runs a shell command line in the window and waits for it to finish.
   void shell(const std::string& line);
 

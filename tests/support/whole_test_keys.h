@@ -19,6 +19,12 @@ inline std::string emptyIntakeKeys() {
   return "1\r3\r\r\r\r4";
 }
 
+// The same intake typed at a terminal as a person types it: Return after the meals key and after
+// the choice too, as those screens ask (at a terminal each Return goes with its key).
+inline std::string emptyIntakeKeysAtTerminal() {
+  return "1\r3\r\r\r\r\r4\r";
+}
+
 // Keys for the pages of a report (any key turns a page), the driver's closing message, and
 // then leaving the menu: an Enter the report does not take is an empty, refused menu answer.
 inline std::string pagesThenLeave() {

@@ -202,6 +202,33 @@ TEST(Symptom1FoodOnly, ManHasOnlyTheAgeQuestion) {
   EXPECT_FALSE(s.exists("VANTDATA/12345678.9A1"));
 }
 
+// An answer that is no age would give the dietary table an infant's allowances: it is refused
+// like every answer that fails its check, and only the accepted one is kept.
+TEST(Symptom1FoodOnly, TheAgeIsAskedUntilItIsAnAge) {
+  Scenario s;
+  s.write("TEMPSTOR/special", {"0"});
+  Person man = kJane;
+  man.sex = "M";
+  RunResult r = s.run("symptom1", foodOnlySetUpKeys(man, lines({"abc", "", "131", "0", "41"})));
+  ASSERT_EQ(r.status, 0) << r.errorOutput;
+  // Each refusal shows the hint, and the question comes again on a cleared screen.
+  std::vector<std::string> shown;
+  for (const Snapshot& shot : r.screens) {
+    if (shot.kind == "pause" && shot.at(1) == "You made a typing error.")
+      shown.push_back(shot.at(2));
+    if (shot.kind == "line" && shot.contains("How many years old were you")) {
+      EXPECT_EQ(shot.at(5), "How many years old were you on your last birthday?");
+      shown.push_back("question");
+    }
+  }
+  const std::string hint =
+      "When the question appears again, type your age in years and press return.";
+  EXPECT_EQ(shown, (std::vector<std::string>{"question", hint, "question", hint, "question", hint,
+                                             "question", hint, "question"}));
+  EXPECT_EQ(s.read("TEMPSTOR/age"), std::vector<std::string>{"41"});
+  EXPECT_EQ(s.read("VANTDATA/12345678.9FQ")[4], "41");
+}
+
 TEST(Symptom1FoodOnly, WomanAnswersAreFoldedOrNA) {
   Scenario s;
   s.write("TEMPSTOR/special", {"0"});

@@ -173,6 +173,48 @@ TEST_F(Symptom3Alone, ExactModeWithoutTheEarlierAmountsLeavesTheirLinesEmpty) {
   EXPECT_EQ(a4[21], "45");
 }
 
+// The age of position 112 is checked in every supplement mode: an answer that is no age is
+// refused with the hint and the same screen comes again; only the accepted answer is kept.
+TEST_F(Symptom3Alone, TheAgeIsAskedUntilItIsAnAgeInEveryMode) {
+  const Lines refused = {"abc", "0", "131", "N"};
+  struct Case {
+    const char* mode;
+    Lines before, after;  // the supplement answers before and after the age
+  };
+  const Case cases[] = {
+      {"1", slice(kSymptom3ExactAmounts, 0, 11), slice(kSymptom3ExactAmounts, 12, 20)},
+      {"0",
+       {"1", "2", "3", "4", "5", "6", "7", "8", "1", "Y", "some"},
+       {"8", "9", "10", "11", "12", "1", "2", "3"}},
+      {"", {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("mode '") + c.mode + "'");
+    prepare("M", "2", c.mode);
+    RunResult r = run(answeredAll(c.before) + answeredAll(refused) + answered("45") +
+                      answeredAll(c.after) + lastQuestionKeys("M"));
+    std::vector<int> refusals;
+    for (const Snapshot& shot : r.screens)
+      if (shot.kind == "pause" && shot.at(1) == "You made a typing error.") {
+        EXPECT_EQ(shot.at(2),
+                  "When the question appears again, type your age in years and press return.");
+        refusals.push_back(shot.number);
+      }
+    EXPECT_EQ(refusals.size(), refused.size());
+    // After each refusal the age screen of the mode comes again.
+    for (int number : refusals) {
+      const Snapshot& again = r.screens.at(static_cast<size_t>(number));
+      EXPECT_EQ(again.at(16), "How many years old were you at your last birthday?");
+      EXPECT_EQ(again.at(6), *c.mode == '1' ? "Please type your response and press return." : "");
+    }
+    EXPECT_EQ(s.read(answerFile("A3")).at(11), "45");
+    EXPECT_EQ(s.read("TEMPSTOR/age"), Lines{"45"});
+    if (*c.mode == '1') {
+      EXPECT_EQ(s.read(answerFile("A4")).at(21), "45");
+    }
+  }
+}
+
 TEST_F(Symptom3Alone, ExactScreenShowsTheTwoHints) {
   prepare("F", "2", "1");
   s.write("TEMPSTOR/suplemnt", kSymptom2ExactAmounts);

@@ -2,10 +2,12 @@
 // terminal is back in its normal mode after a run and after a program is killed mid-question.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "tests/support/tmux.h"
 #include "tests/support/whole_test_keys.h"
@@ -34,12 +36,20 @@ struct TerminalTest : ::testing::Test {
     s << in.rdbuf();
     return s.str();
   }
-  // Starts the driver with instant pauses, after saving the terminal modes.
-  void startDriver() {
+  // Starts the driver with instant pauses (and the settings given), after saving the terminal
+  // modes.
+  void startDriver(const std::string& settings = "") {
     term->shell("stty -g > " + (dir.string() + ".before"));
-    term->type("VANTIRO_PAUSE_US=0 " + vantiro + " " + dir.string());
+    term->type("VANTIRO_PAUSE_US=0 " + settings + vantiro + " " + dir.string());
     term->enter();
     ASSERT_TRUE(term->waitFor("Type the number of your choice")) << term->capture();
+  }
+  // From the menu: leaves it, and the terminal is as it was before.
+  void leaveMenu() {
+    ASSERT_TRUE(term->waitFor("Type the number of your choice")) << term->capture();
+    term->type("8\r");
+    ASSERT_TRUE(term->waitFor("$ ")) << term->capture();
+    expectModesRestored();
   }
   void expectModesRestored() {
     term->shell("stty -g > " + (dir.string() + ".after"));
@@ -112,7 +122,7 @@ TEST_F(TerminalTest, WholeSymptomTestAndAShortFoodIntake) {
   ASSERT_TRUE(term->waitFor("Type the number of your choice")) << term->capture();
   term->type("1\r");
   ASSERT_TRUE(term->waitFor("PRESS ANY KEY TO CONTINUE!")) << term->capture();
-  term->type(foodOnlySetUpKeys("S12345678") + emptyIntakeKeys());
+  term->type(foodOnlySetUpKeys("S12345678") + emptyIntakeKeysAtTerminal());
   ASSERT_TRUE(term->waitFor("the dietary analysis on the screen or on the printer?", 30))
       << term->capture();
   term->type("1\r");
@@ -123,6 +133,66 @@ TEST_F(TerminalTest, WholeSymptomTestAndAShortFoodIntake) {
   term->type("8\r");
   ASSERT_TRUE(term->waitFor("$ ")) << term->capture();
   expectModesRestored();
+}
+
+TEST_F(TerminalTest, InformationScreenStaysUntilAKey) {
+  startDriver();
+  term->type("1\r");
+  ASSERT_TRUE(term->waitFor("PRESS ANY KEY TO CONTINUE!")) << term->capture();
+  term->type("x" + answered("PAT DOE") + "kestrovin\r");
+  ASSERT_TRUE(term->waitFor("Version Number:")) << term->capture();
+  EXPECT_NE(term->capture().find("User ID:      1"), std::string::npos);
+  term->type("x");
+  leaveMenu();
+}
+
+// The meals question and the choice menu read one key but say "press return": the Return a
+// person types after the key goes with it, so the next screen is not passed over.
+TEST_F(TerminalTest, OneKeyAnswersTakeTheReturnTypedAfterThem) {
+  const std::string log = dir.string() + ".screens";
+  startDriver("VANTIRO_SCREEN_LOG=" + log + " ");
+  term->type("1\r");
+  ASSERT_TRUE(term->waitFor("PRESS ANY KEY TO CONTINUE!")) << term->capture();
+  term->type(foodOnlySetUpKeys("S12345678") + "1\r");
+  ASSERT_TRUE(term->waitFor("How many meals per day")) << term->capture();
+  // Each answer as a person types it, and the screen that has to come next.
+  const struct {
+    const char* keys;
+    const char* next;
+  } steps[] = {
+      {"3\r", "When you are ready to go on"},
+      {"\r", "Press the key marked return or enter"},
+      {"\r", "When you are ready, press return"},
+      {"\r", "Press return when you are ready to proceed"},
+      {"\r", "4. I am finished."},
+      {"4\r", "the dietary analysis on the screen or on the printer?"},
+  };
+  for (const auto& step : steps) {
+    term->type(step.keys);
+    ASSERT_TRUE(term->waitFor(step.next, 30)) << term->capture();
+  }
+  term->type("1\r");
+  ASSERT_TRUE(pageToTheEnd(*term)) << term->capture();
+  term->type(" ");
+  leaveMenu();
+  // The Return after the choice reached no later screen: the driver's question was answered
+  // at the first asking.
+  EXPECT_EQ(read(log).find("Please type 1 for the screen or 2 for the printer."),
+            std::string::npos);
+  fs::remove(log);
+}
+
+// Keys typed while the window is too small act on nothing; the screen comes back as it was.
+TEST_F(TerminalTest, HiddenScreenTakesNoKeys) {
+  startDriver();
+  term->resize(50, 15);
+  ASSERT_TRUE(term->waitFor("Please enlarge the window.")) << term->capture();
+  term->type("1");
+  // The key reaches the program before the window grows again.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  term->resize(80, 25);
+  // Had the 1 been taken, the 8 that leaves would make 18, refused, and the menu would stay.
+  leaveMenu();
 }
 
 }  // namespace
