@@ -1,6 +1,7 @@
 #include "common/keyboard.h"
 
 #include <poll.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -69,24 +70,27 @@ std::optional<unsigned char> FdSource::peekNow() {
   return pending_.front();
 }
 
-std::optional<unsigned char> FdSource::peekWithin(int ms) {
-  if (!interactive_) return peekNow();
-  if (pending_.empty()) {
-    auto b = readByte(ms);
-    if (!b) return std::nullopt;
-    pending_.push_front(*b);
-  }
-  return pending_.front();
+namespace {
+
+long long monotonicMs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
+}  // namespace
+
 void Keyboard::takeReturnAfterKey(int withinMs) {
-  if (!source_->interactive()) return;
-  auto b = source_->peekWithin(withinMs);
-  if (b && (*b == '\r' || *b == '\n')) source_->next();
+  if (source_->interactive()) returnBelongsUntilMs_ = monotonicMs() + withinMs;
 }
 
 std::optional<int> Keyboard::nextKey() {
   auto b = source_->next();
+  if (returnBelongsUntilMs_ != 0) {
+    if (b && (*b == '\r' || *b == '\n') && monotonicMs() <= returnBelongsUntilMs_)
+      b = source_->next();
+    returnBelongsUntilMs_ = 0;
+  }
   if (b && lineFeedMayFollow_ && *b == '\n') b = source_->next();
   lineFeedMayFollow_ = false;
   if (!b) return std::nullopt;

@@ -36,12 +36,6 @@ class ByteSource {
   virtual std::optional<unsigned char> peekNow() = 0;
   // True when bytes come from a person at a terminal (escape sequences are decoded).
   virtual bool interactive() const { return false; }
-  // The next byte if one is there or arrives within `ms` milliseconds; a source that does not
-  // wait for a person answers at once.
-  virtual std::optional<unsigned char> peekWithin(int ms) {
-    (void)ms;
-    return peekNow();
-  }
 };
 
 // Bytes held in memory (keystroke files, standard input read whole, tests).
@@ -67,7 +61,6 @@ class FdSource : public ByteSource {
   FdSource(int fd, bool interactive) : fd_(fd), interactive_(interactive) {}
   std::optional<unsigned char> next() override;
   std::optional<unsigned char> peekNow() override;
-  std::optional<unsigned char> peekWithin(int ms) override;
   bool interactive() const override { return interactive_; }
   // Called while next() waits, about ten times a second (the terminal redraws on resize).
   void setIdle(void (*idle)(void*), void* arg) {
@@ -92,9 +85,10 @@ class Keyboard {
   explicit Keyboard(std::unique_ptr<ByteSource> source) : source_(std::move(source)) {}
   // The next key, or nullopt when the keystrokes have run out.
   std::optional<int> nextKey();
-  // At a terminal, takes a Return that comes right after a key (waiting already, or typed
-  // within `withinMs`): a person answers "press return" screens that read one key with the key
-  // and Return. Keystroke files and pipes keep every byte.
+  // At a terminal, a Return that comes right after a key (waiting already, or typed within
+  // `withinMs`) belongs to that key and is dropped by the next read: a person answers "press
+  // return" screens that read one key with the key and Return. Nothing waits for it, so the
+  // next screen comes at once. Keystroke files and pipes keep every byte.
   void takeReturnAfterKey(int withinMs);
   ByteSource& source() { return *source_; }
 
@@ -104,6 +98,8 @@ class Keyboard {
   // A CR was taken while its following byte had not arrived yet (a pipe written in pieces):
   // a LF that comes next belongs to that Enter.
   bool lineFeedMayFollow_ = false;
+  // Until this time (CLOCK_MONOTONIC, milliseconds) a Return that comes first is dropped; 0: none.
+  long long returnBelongsUntilMs_ = 0;
 };
 
 }  // namespace vt
