@@ -80,6 +80,25 @@ long long monotonicMs() {
 
 }  // namespace
 
+std::optional<unsigned char> FdSource::peekWithin(int ms) {
+  if (!interactive_) return peekNow();
+  if (pending_.empty()) {
+    auto b = readByte(ms);
+    if (!b) return std::nullopt;
+    pending_.push_front(*b);
+  }
+  return pending_.front();
+}
+
+void Keyboard::settleReturnAfterKey() {
+  if (returnBelongsUntilMs_ == 0) return;
+  const long long left = returnBelongsUntilMs_ - monotonicMs();
+  returnBelongsUntilMs_ = 0;
+  if (left <= 0) return;
+  auto b = source_->peekWithin(static_cast<int>(left));
+  if (b && (*b == '\r' || *b == '\n')) source_->next();
+}
+
 void Keyboard::takeReturnAfterKey(int withinMs) {
   if (source_->interactive()) returnBelongsUntilMs_ = monotonicMs() + withinMs;
 }

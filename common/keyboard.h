@@ -36,6 +36,12 @@ class ByteSource {
   virtual std::optional<unsigned char> peekNow() = 0;
   // True when bytes come from a person at a terminal (escape sequences are decoded).
   virtual bool interactive() const { return false; }
+  // The next byte if one is there or arrives within `ms` milliseconds; a source that does not
+  // wait for a person answers at once.
+  virtual std::optional<unsigned char> peekWithin(int ms) {
+    (void)ms;
+    return peekNow();
+  }
 };
 
 // Bytes held in memory (keystroke files, standard input read whole, tests).
@@ -61,6 +67,7 @@ class FdSource : public ByteSource {
   FdSource(int fd, bool interactive) : fd_(fd), interactive_(interactive) {}
   std::optional<unsigned char> next() override;
   std::optional<unsigned char> peekNow() override;
+  std::optional<unsigned char> peekWithin(int ms) override;
   bool interactive() const override { return interactive_; }
   // Called while next() waits, about ten times a second (the terminal redraws on resize).
   void setIdle(void (*idle)(void*), void* arg) {
@@ -90,6 +97,9 @@ class Keyboard {
   // return" screens that read one key with the key and Return. Nothing waits for it, so the
   // next screen comes at once. Keystroke files and pipes keep every byte.
   void takeReturnAfterKey(int withinMs);
+  // As the program ends: a Return that still belongs to the last key is waited for (no longer
+  // than its time) and taken, so that it does not answer the next program's first question.
+  void settleReturnAfterKey();
   ByteSource& source() { return *source_; }
 
  private:

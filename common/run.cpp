@@ -151,6 +151,10 @@ int Run::waitKeyAndReturn() {
   return key;
 }
 
+void Run::settleKeys() {
+  if (keyboard_) keyboard_->settleReturnAfterKey();
+}
+
 std::string Run::readLine() {
   refresh();
   logScreen("line");
@@ -490,6 +494,7 @@ int runProgramWith(Run& run, const std::function<void(Run&)>& body) {
     }
     break;
   }
+  if (!inputEnded) run.settleKeys();
   // What was printed before a failure stands at its target too, as on a text printer; a failure
   // in completing it is not reported over the first one.
   if (!printingEnded) {

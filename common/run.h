@@ -78,6 +78,8 @@ class Run {
   // One key on a screen that asks for it "and press return": as waitKey, and at a terminal the
   // Return typed right after the key is taken with it instead of acting on the next screen.
   int waitKeyAndReturn();
+  // As the run ends: takes the Return that still belongs to the last such key (see Keyboard).
+  void settleKeys();
   // A plain line with echo and Backspace, without its end.
   std::string readLine();
   // Shows prompt + "? ", reads a line; leading and trailing blanks dropped.
