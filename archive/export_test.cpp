@@ -1,0 +1,3 @@
+#include "archive/export.h"
+
+#include <gtest/gtest.h>
