@@ -287,16 +287,17 @@ ExportResult exportTests(Archive& archive, const ExportRequest& request) {
     throw ExportError("a date is written yyyy-mm-dd, not '" + *request.since + "'");
   const bool folder = request.format == ExportFormat::kCsv;
   Target target(request.path, folder, request.force);
+  const std::string shown = target.path().string();
   std::unique_ptr<ExportWriter> writer;
   switch (request.format) {
     case ExportFormat::kCsv:
-      writer = csvWriter(target.temporary());
+      writer = csvWriter(target.temporary(), shown);
       break;
     case ExportFormat::kJson:
-      writer = jsonWriter(target.temporary());
+      writer = jsonWriter(target.temporary(), shown);
       break;
     case ExportFormat::kSqlite:
-      writer = sqliteWriter(target.temporary());
+      writer = sqliteWriter(target.temporary(), shown);
       break;
   }
   ExportResult result;

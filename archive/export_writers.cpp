@@ -20,10 +20,11 @@ std::string reasonOf(int err) {
 // A file written through a buffer, made durable at the end.
 class OutFile {
  public:
-  // `create`: a new file (mode 0600); else an existing one, emptied.
-  OutFile(std::string path, bool create) : path_(std::move(path)) {
+  // `create`: a new file (mode 0600); else an existing one, emptied. `shown`: its name in
+  // messages.
+  OutFile(const std::string& path, std::string shown, bool create) : shown_(std::move(shown)) {
     const int flags = O_WRONLY | O_CLOEXEC | (create ? O_CREAT | O_EXCL : O_TRUNC);
-    fd_ = ::open(path_.c_str(), flags, 0600);
+    fd_ = ::open(path.c_str(), flags, 0600);
     if (fd_ < 0) fail(errno);
   }
   ~OutFile() {
@@ -57,10 +58,10 @@ class OutFile {
     buffer_.clear();
   }
   [[noreturn]] void fail(int err) const {
-    throw ExportError("cannot write " + path_ + ": " + reasonOf(err));
+    throw ExportError("cannot write " + shown_ + ": " + reasonOf(err));
   }
 
-  std::string path_;
+  std::string shown_;
   int fd_ = -1;
   std::string buffer_;
 };
@@ -84,10 +85,11 @@ void appendCsvLine(OutFile& out, const std::vector<std::string>& fields) {
 
 class CsvWriter : public ExportWriter {
  public:
-  explicit CsvWriter(const std::string& folder) {
+  CsvWriter(const std::string& folder, const std::string& shown) {
     const std::vector<std::string> names = csvFileNames();
     for (size_t t = 0; t < kTableCount; ++t) {
-      files_.push_back(std::make_unique<OutFile>(folder + "/" + names[t], true));
+      files_.push_back(
+          std::make_unique<OutFile>(folder + "/" + names[t], shown + "/" + names[t], true));
       std::vector<std::string> header;
       for (const Column& c : exportTables()[t].columns) header.push_back(csvField(c.name));
       appendCsvLine(*files_[t], header);
@@ -159,7 +161,9 @@ Json jsonTest(const TestRows& test) {
 // One test a line, so that a reader of the file by eye, or a diff, sees the tests apart.
 class JsonWriter : public ExportWriter {
  public:
-  explicit JsonWriter(const std::string& path) : out_(path, false) { out_.append("["); }
+  JsonWriter(const std::string& path, const std::string& shown) : out_(path, shown, false) {
+    out_.append("[");
+  }
   void add(const TestRows& test) override {
     out_.append(first_ ? "\n" : ",\n");
     first_ = false;
@@ -229,7 +233,8 @@ std::string insertSql(const Table& table) {
 
 class SqliteWriter : public ExportWriter {
  public:
-  explicit SqliteWriter(std::string path) : path_(std::move(path)) {
+  SqliteWriter(std::string path, std::string shown)
+      : path_(std::move(path)), shown_(std::move(shown)) {
     writing([&] {
       db_ = std::make_unique<Database>(path_);
       // The database is a temporary until it is renamed into place: a failure throws it away
@@ -263,7 +268,7 @@ class SqliteWriter : public ExportWriter {
     if (fd < 0 || ::fsync(fd) != 0) {
       const int err = errno;
       if (fd >= 0) ::close(fd);
-      throw ExportError("cannot write " + path_ + ": " + reasonOf(err));
+      throw ExportError("cannot write " + shown_ + ": " + reasonOf(err));
     }
     ::close(fd);
   }
@@ -288,28 +293,28 @@ class SqliteWriter : public ExportWriter {
     } catch (const ArchiveError& e) {
       const std::string what = e.what();
       const size_t colon = what.find(": ");
-      throw ExportError("cannot write " + path_ + ": " +
+      throw ExportError("cannot write " + shown_ + ": " +
                         (colon == std::string::npos ? what : what.substr(colon + 2)));
     }
   }
 
-  std::string path_;
+  std::string path_, shown_;
   std::unique_ptr<Database> db_;
   std::vector<std::unique_ptr<Statement>> inserts_;
 };
 
 }  // namespace
 
-std::unique_ptr<ExportWriter> csvWriter(const std::string& folder) {
-  return std::make_unique<CsvWriter>(folder);
+std::unique_ptr<ExportWriter> csvWriter(const std::string& temporary, const std::string& shown) {
+  return std::make_unique<CsvWriter>(temporary, shown);
 }
 
-std::unique_ptr<ExportWriter> jsonWriter(const std::string& path) {
-  return std::make_unique<JsonWriter>(path);
+std::unique_ptr<ExportWriter> jsonWriter(const std::string& temporary, const std::string& shown) {
+  return std::make_unique<JsonWriter>(temporary, shown);
 }
 
-std::unique_ptr<ExportWriter> sqliteWriter(const std::string& path) {
-  return std::make_unique<SqliteWriter>(path);
+std::unique_ptr<ExportWriter> sqliteWriter(const std::string& temporary, const std::string& shown) {
+  return std::make_unique<SqliteWriter>(temporary, shown);
 }
 
 std::vector<std::string> csvFileNames() {

@@ -35,12 +35,14 @@ class ExportWriter {
   virtual void finish() = 0;
 };
 
-// tests.csv, answers.csv, ... in `folder`, which exists and is empty.
-std::unique_ptr<ExportWriter> csvWriter(const std::string& folder);
-// The JSON array of tests in the file `path`, which exists and is empty.
-std::unique_ptr<ExportWriter> jsonWriter(const std::string& path);
-// The tables in a new SQLite database at `path`, which exists and is empty.
-std::unique_ptr<ExportWriter> sqliteWriter(const std::string& path);
+// Each writes into `temporary`, which exists and is empty; its failures name `shown`, the path
+// the export goes to.
+// tests.csv, answers.csv, ... in the folder.
+std::unique_ptr<ExportWriter> csvWriter(const std::string& temporary, const std::string& shown);
+// The JSON array of tests in the file.
+std::unique_ptr<ExportWriter> jsonWriter(const std::string& temporary, const std::string& shown);
+// The tables in a new SQLite database in the file.
+std::unique_ptr<ExportWriter> sqliteWriter(const std::string& temporary, const std::string& shown);
 
 // The names of the files a CSV export holds ("tests.csv", ...), in table order.
 std::vector<std::string> csvFileNames();

@@ -1,5 +1,6 @@
 #include "driver/export_menu.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -29,8 +30,11 @@ void showAt(Run& run, int row, int col, const std::string& text) {
   run.printLine(text);
 }
 
-// A line that fits the screen from column 5: a long path keeps its end.
-std::string fitted(const std::string& s, size_t width = 75) {
+// What a line of the screen holds from column 5.
+constexpr size_t kWidth = 75;
+
+// A text that fits `width`: a long path keeps its end.
+std::string fitted(const std::string& s, size_t width = kWidth) {
   return s.size() > width ? "..." + s.substr(s.size() - (width - 3)) : s;
 }
 
@@ -88,7 +92,10 @@ bool askReplace(Run& run, const std::string& place) {
 void showResult(Run& run, const std::vector<std::string>& lines) {
   run.cls();
   int row = 8;
-  for (const std::string& l : lines) showAt(run, row++, 5, fitted(l));
+  // A long line (a failure naming a path) goes on in the next rows.
+  for (const std::string& l : lines)
+    for (size_t at = 0; at < l.size() || at == 0; at += kWidth)
+      showAt(run, row++, 5, l.substr(at, kWidth));
   run.locate(row + 1, 5);
   run.print("Press any key to return to the menu.");
   run.waitKey();
@@ -102,15 +109,21 @@ std::string sentence(std::string text) {
 }  // namespace
 
 std::string exportSummary(const archive::ExportRequest& request,
-                          const archive::ExportResult& result) {
-  const std::string format(archive::exportFormatName(request.format));
-  if (result.tests > 0)
-    return std::to_string(result.tests) + (result.tests == 1 ? " test" : " tests") +
-           " exported to " + result.path + " (" + format + ")";
-  std::string which = "no archived test";
-  if (request.idNumber) which += " of " + *request.idNumber;
-  if (request.since) which += " taken since " + *request.since;
-  return which + " was found: " + result.path + " (" + format + ") holds the headers only";
+                          const archive::ExportResult& result, size_t width) {
+  std::string before, after = " (" + std::string(archive::exportFormatName(request.format)) + ")";
+  if (result.tests > 0) {
+    before = std::to_string(result.tests) + (result.tests == 1 ? " test" : " tests") +
+             " exported to ";
+  } else {
+    before = "no archived test";
+    if (request.idNumber) before += " of " + *request.idNumber;
+    if (request.since) before += " taken since " + *request.since;
+    before += " was found: ";
+    after += " holds the headers only";
+  }
+  const size_t room = before.size() + after.size() < width ? width - before.size() - after.size()
+                                                           : 0;
+  return before + fitted(result.path, std::max<size_t>(room, 10)) + after;
 }
 
 void exportStoredTests(Run& run, archive::Archive* archive, const std::string& startDir) {
@@ -141,7 +154,7 @@ void exportStoredTests(Run& run, archive::Archive* archive, const std::string& s
   }
   try {
     const archive::ExportResult result = archive::exportTests(*archive, request);
-    std::vector<std::string> lines = {sentence(exportSummary(request, result))};
+    std::vector<std::string> lines = {sentence(exportSummary(request, result, kWidth - 1))};
     if (!result.notes.empty())
       lines.push_back("The foods of " + std::to_string(result.notes.size()) +
                       " test(s) could not be counted and were left out.");
