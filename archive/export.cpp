@@ -285,6 +285,13 @@ bool isIsoDate(std::string_view d) {
 ExportResult exportTests(Archive& archive, const ExportRequest& request) {
   if (request.since && !isIsoDate(*request.since))
     throw ExportError("a date is written yyyy-mm-dd, not '" + *request.since + "'");
+  // Files there would be taken for tests of their own at the next start.
+  std::error_code ec;
+  const fs::path data = fs::weakly_canonical(archive.vantdataDir(), ec);
+  const fs::path place = fs::weakly_canonical(fs::absolute(request.path), ec);
+  if (!data.empty() &&
+      std::mismatch(data.begin(), data.end(), place.begin(), place.end()).first == data.end())
+    throw ExportError("the export does not go into VANTDATA, where the tests are stored");
   const bool folder = request.format == ExportFormat::kCsv;
   Target target(request.path, folder, request.force);
   const std::string shown = target.path().string();

@@ -287,6 +287,7 @@ TEST_F(ExportScenario, AnExistingPathIsReplacedOnlyWhenForcedAndOnlyByItsKind) {
       {"csv", "out", true, 0, "2 tests exported to"},
       {"json", "kept.json", true, 0, "2 tests exported to"},
       {"json", "no/such/folder/x.json", false, 1, "there is no folder"},
+      {"csv", "VANTDATA/out", false, 1, "the export does not go into VANTDATA"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.format) + " " + c.path);
