@@ -63,9 +63,14 @@ class RowsByEntry {
   bool more_ = false;
 };
 
-Cell optionalCell(const Statement& q, int col) {
-  if (q.isNull(col)) return std::monostate{};
+// An amount the archive keeps in single precision, or none.
+std::optional<double> storedAmount(const Statement& q, int col) {
+  if (q.isNull(col)) return std::nullopt;
   return fromSingle(q.real(col));
+}
+
+Cell cellOf(const std::optional<double>& v) {
+  return v ? Cell(*v) : Cell();
 }
 
 // The archive read as one snapshot, so that a test recorded meanwhile is wholly in or wholly out.
@@ -118,7 +123,7 @@ void readTests(Database& db, const ExportRequest& request, ExportWriter& writer,
     supplements.take(id, [&](const Statement& q) {
       const NutrientName n = supplementName(static_cast<int>(q.integer(1)));
       rows.tables[kSupplementsTable].push_back(
-          rowOf(id, q.integer(1), n.nutrient, n.unit, optionalCell(q, 2)));
+          rowOf(id, q.integer(1), n.nutrient, n.unit, cellOf(storedAmount(q, 2))));
     });
 
     std::vector<StoredFile> kept;
@@ -137,12 +142,9 @@ void readTests(Database& db, const ExportRequest& request, ExportWriter& writer,
       if (component < 1 || component > catalog::kComponents) return;
       const NutrientName n = componentName(component - 1);
       const double mean = fromSingle(q.real(2));
-      const Cell allowance = optionalCell(q, 3);
-      const std::optional<double> a = std::holds_alternative<double>(allowance)
-                                          ? std::optional(std::get<double>(allowance))
-                                          : std::nullopt;
-      rows.tables[kIntakeTable].push_back(
-          rowOf(id, int64_t{component}, n.nutrient, n.unit, mean, allowance, percentOf(mean, a)));
+      const std::optional<double> allowance = storedAmount(q, 3);
+      rows.tables[kIntakeTable].push_back(rowOf(id, int64_t{component}, n.nutrient, n.unit, mean,
+                                                cellOf(allowance), percentOf(mean, allowance)));
     });
     writer.add(rows);
     ++result.tests;
