@@ -90,7 +90,7 @@ void readTests(Database& db, const ExportRequest& request, ExportWriter& writer,
                ExportResult& result) {
   ReadSnapshot snapshot(db);
   Statement tests(db, (std::string("SELECT id, id_number, name, sex, birth_date, taken, choice, "
-                                   "finished, stem FROM entry WHERE ") +
+                                   "finished, allowance_set, stem FROM entry WHERE ") +
                        kSelected + " ORDER BY id")
                           .c_str());
   bindSelection(tests, request);
@@ -108,12 +108,12 @@ void readTests(Database& db, const ExportRequest& request, ExportWriter& writer,
 
   while (tests.step()) {
     const int64_t id = tests.integer(0);
-    const std::string stem = tests.text(8);
+    const std::string stem = tests.text(9);
     TestRows rows;
-    rows.tables[kTestsTable].push_back(rowOf(id, utf8Text(tests.text(1)), utf8Text(tests.text(2)),
-                                             utf8Text(tests.text(3)), utf8Text(tests.text(4)),
-                                             utf8Text(tests.text(5)), utf8Text(tests.text(6)),
-                                             int64_t{tests.integer(7) != 0 ? 1 : 0}));
+    rows.tables[kTestsTable].push_back(
+        rowOf(id, utf8Text(tests.text(1)), utf8Text(tests.text(2)), utf8Text(tests.text(3)),
+              utf8Text(tests.text(4)), utf8Text(tests.text(5)), utf8Text(tests.text(6)),
+              int64_t{tests.integer(7) != 0 ? 1 : 0}, utf8Text(tests.text(8))));
     answers.take(id, [&](const Statement& q) {
       rows.tables[kAnswersTable].push_back(rowOf(id, q.integer(1), utf8Text(q.text(2)), q.real(3)));
     });

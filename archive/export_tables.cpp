@@ -51,7 +51,8 @@ std::array<Table, kTableCount> makeTables() {
                      {"birth_date", T::kText},
                      {"taken", T::kText},
                      {"choice", T::kText},
-                     {"finished", T::kFlag}},
+                     {"finished", T::kFlag},
+                     {"allowance_set", T::kText}},
                     {"entry"}};
   t[kAnswersTable] = {
       "answers",

@@ -349,7 +349,7 @@ TEST_F(ExportScenario, TheNumberAndTheDateChooseTheTests) {
     EXPECT_EQ(back.bad, Lines{});
   }
   EXPECT_EQ(s.readRaw("pick4/tests.csv"),
-            "entry,number,name,sex,birth_date,taken,choice,finished\r\n");
+            "entry,number,name,sex,birth_date,taken,choice,finished,allowance_set\r\n");
   EXPECT_EQ(s.readRaw("pick4/answers.csv"), "entry,position,text,value\r\n");
 }
 
