@@ -112,8 +112,8 @@ std::string exportSummary(const archive::ExportRequest& request,
                           const archive::ExportResult& result, size_t width) {
   std::string before, after = " (" + std::string(archive::exportFormatName(request.format)) + ")";
   if (result.tests > 0) {
-    before = std::to_string(result.tests) + (result.tests == 1 ? " test" : " tests") +
-             " exported to ";
+    before =
+        std::to_string(result.tests) + (result.tests == 1 ? " test" : " tests") + " exported to ";
   } else {
     before = "no archived test";
     if (request.idNumber) before += " of " + *request.idNumber;
@@ -121,8 +121,8 @@ std::string exportSummary(const archive::ExportRequest& request,
     before += " was found: ";
     after += " holds the headers only";
   }
-  const size_t room = before.size() + after.size() < width ? width - before.size() - after.size()
-                                                           : 0;
+  const size_t room =
+      before.size() + after.size() < width ? width - before.size() - after.size() : 0;
   return before + fitted(result.path, std::max<size_t>(room, 10)) + after;
 }
 

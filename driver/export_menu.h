@@ -18,7 +18,6 @@ void exportStoredTests(Run& run, archive::Archive* archive, const std::string& s
 // What an export wrote, in one line: how many tests, where, in which format; or that none was
 // found and the export holds the headers only. A line longer than `width` shows the path's end.
 std::string exportSummary(const archive::ExportRequest& request,
-                          const archive::ExportResult& result,
-                          size_t width = std::string::npos);
+                          const archive::ExportResult& result, size_t width = std::string::npos);
 
 }  // namespace vt::driver
