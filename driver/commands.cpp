@@ -9,8 +9,10 @@
 #include <stdexcept>
 
 #include "archive/archive.h"
+#include "archive/export.h"
 #include "common/terminal.h"
 #include "driver/driver.h"
+#include "driver/export_menu.h"
 #include "driver/install.h"
 #include "driver/stored_tests.h"
 
@@ -115,6 +117,52 @@ int checkCommand(const std::vector<std::string>& args) {
   return 0;
 }
 
+int usageError();
+
+// export --format F --out PATH [--number N] [--since yyyy-mm-dd] [--force] [DIR]
+int exportCommand(const std::vector<std::string>& args) {
+  archive::ExportRequest request;
+  std::optional<std::string> format, out, dir;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool takesValue = a == "--format" || a == "--out" || a == "--number" || a == "--since";
+    if (takesValue && i + 1 >= args.size()) return usageError();
+    if (a == "--format") {
+      format = args[++i];
+    } else if (a == "--out") {
+      out = args[++i];
+    } else if (a == "--number") {
+      request.idNumber = args[++i];
+    } else if (a == "--since") {
+      request.since = args[++i];
+    } else if (a == "--force") {
+      request.force = true;
+    } else if (a.size() > 1 && a[0] == '-') {
+      return usageError();
+    } else if (!dir) {
+      dir = a;
+    } else {
+      return usageError();
+    }
+  }
+  if (!format || !out || out->empty()) return usageError();
+  const std::optional<archive::ExportFormat> named = archive::exportFormatNamed(*format);
+  if (!named) throw CommandFailed("the format is csv, json or sqlite, not '" + *format + "'");
+  request.format = *named;
+  // The path is the caller's, taken before the installation is entered.
+  request.path = fs::absolute(*out).string();
+  std::unique_ptr<archive::Archive> a = archiveOf(dir);
+  archive::ExportResult result;
+  try {
+    result = archive::exportTests(*a, request);
+  } catch (const archive::ExportError& e) {
+    throw CommandFailed(std::string(e.what()) + (e.exists() ? " (--force replaces it)" : ""));
+  }
+  for (const std::string& note : result.notes) std::cerr << "vantiro: " << note << "\n";
+  std::cout << exportSummary(request, result) << "\n";
+  return 0;
+}
+
 struct Subcommand {
   const char* name;
   size_t minArgs, maxArgs;
@@ -125,6 +173,7 @@ const Subcommand kSubcommands[] = {
     {"list", 0, 1, listCommand},
     {"restore", 1, 2, restoreCommand},
     {"check", 0, 1, checkCommand},
+    {"export", 4, 10, exportCommand},
 };
 
 int usageError() {
@@ -140,6 +189,10 @@ std::string usage() {
          "                                choice, finished or stopped (tab-separated)\n"
          "       vantiro restore ENTRY [DIR]  puts an archived test's files back into VANTDATA\n"
          "       vantiro check [DIR]      verifies the archive; exit status 0 when it is sound\n"
+         "       vantiro export --format csv|json|sqlite --out PATH [--number N]\n"
+         "                      [--since yyyy-mm-dd] [--force] [DIR]\n"
+         "                                the archived tests for other programs: CSV files in\n"
+         "                                the new folder PATH, or the new file PATH\n"
          "       vantiro --help | --version\n"
          "  DIR is the installation directory (default: $VANTIRO_HOME, else\n"
          "  $XDG_DATA_HOME/vantiro, else ~/.local/share/vantiro), created on first use;\n"

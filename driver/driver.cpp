@@ -20,6 +20,7 @@
 #include "common/printer_pdf.h"
 #include "common/terminal.h"
 #include "driver/allowance_setting.h"
+#include "driver/export_menu.h"
 #include "driver/heading_setting.h"
 #include "driver/install.h"
 #include "driver/printed_output.h"
@@ -160,6 +161,7 @@ void Driver::menu() {
       {8, "8. Leave", nullptr},
       {9, "9. Compare a person's tests", &Driver::compareTests},
       {10, "10. Settings: the heading of printouts, the allowances", &Driver::settings},
+      {11, "11. Export the stored tests (CSV, JSON or SQLite)", &Driver::exportTests},
   };
   const int count = static_cast<int>(std::size(kEntries));
   bool announce = created_;
@@ -651,6 +653,10 @@ void Driver::settings() {
     run_.printLine("Please type 1 or 2, or just press return.");
     run_.pause(5000);
   }
+}
+
+void Driver::exportTests() {
+  exportStoredTests(run_, archive_, startDir_);
 }
 
 void Driver::readGuide() {

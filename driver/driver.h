@@ -37,6 +37,7 @@ class Driver {
   void distributorForm();
   void compareTests();
   void settings();
+  void exportTests();
 
   // Runs the steps in order; false when a program failed (after saying so). `analysed` is set
   // when the second analysis program ran, so that TEMPSTOR holds this test's hand-off files.

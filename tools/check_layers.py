@@ -15,11 +15,15 @@ COMMON = {"common"}
 # printing/ lays out and writes the PDF printouts: its own library, linked only into its helper
 # program pdfprint (printing/pdfprint_main.cpp), so that no program of the suite links the PDF
 # library it needs.
-SHARED = {"questionnaire", "catalog", "analysis", "allowances", "printing"}
+SHARED = {"questionnaire", "catalog", "analysis", "allowances", "printing", "nutrients"}
+# A shared library built on another: nutrients/ counts the catalog's food lines in its
+# components, so it reads the catalog's food line and components.
+SHARED_ON = {"nutrients": {"catalog"}}
 PROGRAMS = {"symptom1", "symptom2", "symptom3", "meallog", "assess1", "assess2", "reporter",
             "nutritab", "guide", "dealform"}
 # Outside parties: the driver starts the programs as processes and reads stored tests through
-# the archive; the nutrient calculation reads the catalog.
+# the archive; the nutrient calculation and the archive's export count food lines through
+# nutrients/.
 OUTSIDE = {"driver": {"archive"}, "nutricalc": set(), "archive": set()}
 UNCHECKED = {"tests", "bench", "tools"}
 
@@ -29,7 +33,7 @@ def allowed(folder):
     if folder in COMMON:
         return COMMON
     if folder in SHARED:
-        return COMMON | {folder}
+        return COMMON | SHARED_ON.get(folder, set()) | {folder}
     if folder in PROGRAMS:
         return COMMON | SHARED | {folder}
     if folder in OUTSIDE:

@@ -86,7 +86,7 @@ TEST_F(WholeTest, ReviewBackupAndRetrieve) {
 
 TEST_F(WholeTest, MenuRefusesWrongAnswersAndUnknownTests) {
   RunResult r = driver("99\rx\r3\r12345\r3\r987654321\r \r\r8\r");
-  EXPECT_GE(r.find("Please type a number from 1 to 10 and press return."), 0);
+  EXPECT_GE(r.find("Please type a number from 1 to 11 and press return."), 0);
   EXPECT_GE(r.find("An identification number has nine characters"), 0);
   EXPECT_GE(r.find("No stored test was found for 987654321."), 0);
 }

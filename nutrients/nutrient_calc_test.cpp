@@ -1,12 +1,12 @@
 // The nutrient calculation: the day and meal-slot sums of counted food lines, the means over
 // the days, and what the files hold of them.
-#include "nutricalc/nutrient_calc.h"
+#include "nutrients/nutrient_calc.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace vt::nutricalc;
+using namespace vt::nutrients;
 using namespace vt::catalog;
 
 const std::string kMilk = foodLine("Milk, whole, 3.3% fat", "140", "1", Measure::kCup);

@@ -1,8 +1,11 @@
-#include "nutricalc/nutrient_calc.h"
+#include "nutrients/nutrient_calc.h"
 
 #include <cmath>
 
-namespace vt::nutricalc {
+#include "catalog/intake_files.h"
+#include "common/number_form.h"
+
+namespace vt::nutrients {
 
 namespace {
 
@@ -23,7 +26,30 @@ catalog::Components stored(const Totals& t) {
   return c;
 }
 
+// A count as meallog writes it (" 3 "): a whole number, 0 or more.
+int countOf(const std::string& line, const std::string& where) {
+  const double v = leadingNumber(line);
+  if (!hasLeadingNumber(line) || v < 0 || v != std::floor(v) || v > 1e6)
+    throw IntakeError(where + ": " + "\"" + trimBlanks(line) + "\" is not a count");
+  return static_cast<int>(v);
+}
+
 }  // namespace
+
+std::vector<DayIntake> readIntake(const IntakeReader& read, const std::string& stem) {
+  const int dayCount = countOf(read.dayCount(), catalog::dayCountFile(stem));
+  std::vector<DayIntake> days;
+  for (int d = 1; d <= dayCount; ++d) {
+    DayIntake day;
+    const auto counts = read.mealCounts(d);
+    for (int slot = 0; slot < catalog::kMealSlots; ++slot)
+      day.slotCounts[slot] = countOf(counts[slot], "Day " + std::to_string(d) + ", meal " +
+                                                       std::to_string(slot + 1) + " count");
+    day.foodLines = read.foodList(d);
+    days.push_back(std::move(day));
+  }
+  return days;
+}
 
 std::vector<CountedFood> countDay(const DayIntake& day, int dayNumber) {
   const std::string dayText = "Day " + std::to_string(dayNumber);
@@ -88,4 +114,4 @@ catalog::NutrientFiles nutrientFiles(const NutrientResult& result) {
   return files;
 }
 
-}  // namespace vt::nutricalc
+}  // namespace vt::nutrients

@@ -2,7 +2,7 @@
 // mapped entry has its row with its own SR24 food, every catalog entry its mapping row, found
 // by its name and code, never by its code alone, and the nutrient columns are where they
 // belong.
-#include "nutricalc/food_table.h"
+#include "nutrients/food_table.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +17,11 @@
 
 #include "catalog/catalog.h"
 #include "catalog/food_line.h"
-#include "nutricalc/food_nutrients.h"
+#include "nutrients/food_nutrients.h"
 
 namespace {
 
-using namespace vt::nutricalc;
+using namespace vt::nutrients;
 using namespace vt::catalog;
 
 struct MapRow {
@@ -29,7 +29,7 @@ struct MapRow {
 };
 
 std::vector<MapRow> readMap() {
-  std::ifstream in(NUTRICALC_SOURCE_DIR "/food_map.tsv");
+  std::ifstream in(NUTRIENTS_SOURCE_DIR "/food_map.tsv");
   EXPECT_TRUE(in) << "food_map.tsv not found";
   std::vector<MapRow> rows;
   std::string line;

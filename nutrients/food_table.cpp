@@ -5,9 +5,9 @@
 // vitamin E IU, saturated g, monounsaturated g, polyunsaturated g, cholesterol mg,
 // alcohol g.
 // clang-format off
-#include "nutricalc/food_table.h"
+#include "nutrients/food_table.h"
 
-namespace vt::nutricalc {
+namespace vt::nutrients {
 namespace {
 
 // constexpr: the tables are data in the program image, with no code run at start.
@@ -1191,5 +1191,5 @@ constexpr FoodRow kFoodRows[] = {
 std::span<const Composition> compositions() { return kCompositions; }
 std::span<const FoodRow> foodRows() { return kFoodRows; }
 
-}  // namespace vt::nutricalc
+}  // namespace vt::nutrients
 // clang-format on

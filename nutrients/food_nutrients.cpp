@@ -1,10 +1,10 @@
-#include "nutricalc/food_nutrients.h"
+#include "nutrients/food_nutrients.h"
 
 #include <optional>
 
 #include "common/number_form.h"
 
-namespace vt::nutricalc {
+namespace vt::nutrients {
 
 namespace {
 
@@ -81,4 +81,4 @@ FoodNutrients foodNutrients(std::string_view foodLine) {
   return counted;
 }
 
-}  // namespace vt::nutricalc
+}  // namespace vt::nutrients

@@ -11,9 +11,9 @@
 
 #include "catalog/food_line.h"
 #include "catalog/nutrients.h"
-#include "nutricalc/food_table.h"
+#include "nutrients/food_table.h"
 
-namespace vt::nutricalc {
+namespace vt::nutrients {
 
 inline constexpr double kGramsPerOunce = 28.35;
 
@@ -47,4 +47,4 @@ struct FoodNutrients {
 // code or measure, or a portion factor that is not a positive number.
 FoodNutrients foodNutrients(std::string_view foodLine);
 
-}  // namespace vt::nutricalc
+}  // namespace vt::nutrients

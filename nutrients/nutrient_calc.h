@@ -4,15 +4,16 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "catalog/meal_slots.h"
 #include "catalog/nutrient_files.h"
-#include "nutricalc/food_nutrients.h"
+#include "nutrients/food_nutrients.h"
 
-namespace vt::nutricalc {
+namespace vt::nutrients {
 
 // One recorded day: its food-list lines and the six meal-slot counts of its meal-count file.
 struct DayIntake {
@@ -44,6 +45,21 @@ struct NutrientResult {
   Totals mean{};
 };
 
+// The intake files of a test as some reader gets them, each read as stored: the day count
+// (G), the six count lines of a day (F) and the food lines of a day (E). The nutrient
+// calculation reads them through the catalog's readers; the archive's export from the files an
+// entry keeps.
+struct IntakeReader {
+  std::function<std::string()> dayCount;
+  std::function<std::array<std::string, catalog::kMealSlots>(int day)> mealCounts;
+  std::function<std::vector<std::string>(int day)> foodList;
+};
+
+// The recorded intake of the test `stem`: one entry per day of the day count, each read in the
+// order G, then F and E of day 1, and so on. A count that is no whole number throws IntakeError;
+// what the reader throws passes through.
+std::vector<DayIntake> readIntake(const IntakeReader& read, const std::string& stem);
+
 // Sums the foods of every day by meal slot. Means are over all days, days without food
 // included; with no day at all they are 0. Throws as countDay does.
 NutrientResult calculate(const std::vector<DayIntake>& days);
@@ -52,4 +68,4 @@ NutrientResult calculate(const std::vector<DayIntake>& days);
 // daily intake summed from the six rounded slot records, so that it is their sum as written.
 catalog::NutrientFiles nutrientFiles(const NutrientResult& result);
 
-}  // namespace vt::nutricalc
+}  // namespace vt::nutrients

@@ -1,12 +1,12 @@
 // One food line counted: reference amounts worked out by hand from SR24, every measure, the
 // lookup of entries that share a code, and the lines that cannot be counted.
-#include "nutricalc/food_nutrients.h"
+#include "nutrients/food_nutrients.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace vt::nutricalc;
+using namespace vt::nutrients;
 using namespace vt::catalog;
 
 // A food line in the fixed columns meallog writes, any phrase allowed.
