@@ -434,6 +434,13 @@ void writeFileWhole(const std::string& target, const std::string& bytes, FaultPl
   TemporaryFile(target, bytes, faults, label).commit();
 }
 
+off_t appendOwnerOnly(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  if ((st.st_mode & 07777) != 0600) ::fchmod(fd, 0600);
+  return st.st_size;
+}
+
 std::string temporaryTarget(const std::string& name) {
   // "." + the target's name + "." + the six letters and digits mkostemp puts in.
   constexpr size_t kRandom = 6;

@@ -2,6 +2,8 @@
 // without regard to case, atomic replacement, error numbers, and fault injection.
 #pragma once
 
+#include <sys/types.h>
+
 #include <ctime>
 #include <map>
 #include <optional>
@@ -131,6 +133,10 @@ class TemporaryFile {
 // Replaces a host file whole with the bytes (mode 0600), through a TemporaryFile.
 void writeFileWhole(const std::string& target, const std::string& bytes,
                     FaultPlan* faults = nullptr, const std::string& label = "");
+
+// A regular file opened to append to is set to mode 0600 (the suite's files name persons and hold
+// their answers); a device or a pipe is left as it is. Returns the file's size (0 when unknown).
+off_t appendOwnerOnly(int fd);
 
 // The name a temporary file of an unfinished write stands for (".12345678.9A1.cy8Jcs" ->
 // "12345678.9A1"); "" for a name that is not one.

@@ -353,6 +353,7 @@ void Run::logScreen(const char* kind) {
   // The screens show names, identification numbers and answers: owner only, like every file.
   int fd = ::open(settings_.screenLog->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return;
+  appendOwnerOnly(fd);
   writeFully(fd, block);
   ::close(fd);
 }
