@@ -175,8 +175,7 @@ void Driver::menu() {
     std::string notice = notice_;
     notice_.clear();
     if (pid_t holder = TestLock::holder(hostDir("TEMPSTOR")); holder != 0)
-      notice = "A test is under way in this installation (process " +
-               std::to_string(holder > 0 ? holder : 0) + ").";
+      notice = testUnderWay(holder);
     // Below the entries (rows 6 to 17): the prompt, then a notice, then the first-use note.
     if (!notice.empty()) {
       run_.locate(21, 1);
@@ -280,7 +279,7 @@ std::optional<TestLock> Driver::lockForTest() {
   pid_t holder = 0;
   std::optional<TestLock> lock = TestLock::take(hostDir("TEMPSTOR"), &holder);
   if (!lock)
-    message({"A test is under way in this installation (process " + std::to_string(holder) + ").",
+    message({testUnderWay(holder),
              "Until it ends, only the comparison of tests, the documentation and the",
              "distributor form can be used here."});
   return lock;
@@ -718,7 +717,7 @@ int runDriver(const std::optional<std::string>& installArgument) {
     std::cerr << "vantiro: " << e.what() << "\n";
     return 1;
   }
-  ::signal(SIGPIPE, SIG_IGN);
+  ignoreWriteSignals();
   OpenedArchive opened = openArchive(inst.dir);
 
   RunSettings settings = RunSettings::fromEnvironment();

@@ -13,7 +13,7 @@
 #include "common/run.h"
 #include "driver/launcher.h"
 #include "driver/plan.h"
-#include "driver/test_lock.h"
+#include "common/test_lock.h"
 
 namespace vt::driver {
 

@@ -10,7 +10,6 @@
 #include "driver/install.h"
 #include "driver/plan.h"
 #include "driver/stored_tests.h"
-#include "driver/test_lock.h"
 
 namespace fs = std::filesystem;
 
@@ -35,28 +34,6 @@ struct TempDir {
   }
   fs::path path;
 };
-
-// One holder at a time, who is named; the programs learn the descriptor while it is held.
-TEST(TestLock, OneHolderAtATime) {
-  TempDir t;
-  const std::string tempstor = t.path.string();
-  pid_t holder = 0;
-  {
-    std::optional<TestLock> first = TestLock::take(tempstor, &holder);
-    ASSERT_TRUE(first);
-    ASSERT_NE(std::getenv(kLockFdSetting), nullptr);
-    EXPECT_EQ(TestLock::holder(tempstor), ::getpid());
-    EXPECT_FALSE(TestLock::take(tempstor, &holder));
-    EXPECT_EQ(holder, ::getpid());
-    EXPECT_EQ(t.read("lock"), std::to_string(::getpid()) + "\n");
-    struct stat st {};
-    ASSERT_EQ(::stat((t.path / "lock").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
-  }
-  EXPECT_EQ(std::getenv(kLockFdSetting), nullptr);
-  EXPECT_EQ(TestLock::holder(tempstor), 0);
-  EXPECT_TRUE(TestLock::take(tempstor, &holder));
-}
 
 TEST(Install, DirectoryResolution) {
   static std::map<std::string, std::string> vars;
