@@ -210,6 +210,9 @@ bool Driver::runOne(const std::string& program) {
   PrintedOutput printed;
   int status = launcher_.launch(program);
   if (status == 3) throw ProgramExit{3};  // the keystrokes ran out inside the program
+  // Told to end while the program ran: the program has ended, the terminal is restored as the
+  // driver ends; the next start records the test as it stands.
+  if (launcher_.endingSignal()) throw ProgramExit{128 + launcher_.endingSignal()};
   printed.tell(run_);
   if (status == 0) return true;
   if (status == 127) {
