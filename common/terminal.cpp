@@ -63,9 +63,11 @@ void onResize(int) {
   g_resized = 1;
 }
 
-// Async-signal-safe: only write, tcsetattr, sigaction, sigprocmask and raise. The shell gets its
-// terminal back as it was, the normal screen in its own modes; even a program that shares the
-// driver's screen leaves that screen, since the whole terminal goes back to the shell.
+// Async-signal-safe: only write, tcsetattr, sigaction, sigprocmask, sigpending and raise. The
+// shell gets its terminal back as it was, the normal screen in its own modes; even a program
+// that shares the driver's screen leaves that screen, since the whole terminal goes back to the
+// shell. SIGCONT is blocked meanwhile: the shell knows the driver stopped, not its program, and
+// may continue them before the program has stopped itself, which it then does not do.
 void onStop(int sig) {
   const int savedErrno = errno;
   if (g_drawing && !g_leftForStop) {
@@ -81,11 +83,16 @@ void onStop(int sig) {
   stop.sa_handler = SIG_DFL;
   sigemptyset(&stop.sa_mask);
   ::sigaction(sig, &stop, &handler);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, sig);
-  ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
-  ::raise(sig);  // stopped here until SIGCONT
+  sigset_t pending;
+  sigemptyset(&pending);
+  ::sigpending(&pending);
+  if (!sigismember(&pending, SIGCONT)) {
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, sig);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(sig);  // stopped here until SIGCONT, whose handler runs as this one returns
+  }
   ::sigaction(sig, &handler, nullptr);
   errno = savedErrno;
 }
@@ -281,6 +288,7 @@ Terminal::Terminal(bool nested) {
   stop.sa_handler = onStop;
   stop.sa_flags = SA_RESTART;
   sigemptyset(&stop.sa_mask);
+  sigaddset(&stop.sa_mask, SIGCONT);
   ::sigaction(SIGTSTP, &stop, nullptr);
   struct sigaction cont {};
   cont.sa_handler = onContinue;

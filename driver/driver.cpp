@@ -110,15 +110,6 @@ Listing listing(const std::string& dir) {
   return files;
 }
 
-bool sameBytes(const fs::path& a, const fs::path& b) {
-  std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
-  if (!x || !y) return false;
-  std::ostringstream bx, by;
-  bx << x.rdbuf();
-  by << y.rdbuf();
-  return bx.str() == by.str();
-}
-
 }  // namespace
 
 Driver::Driver(Run& run, Launcher& launcher, std::string installDir, std::string startDir,
@@ -202,8 +193,27 @@ void Driver::menu() {
       continue;
     }
     if (!picked->run) return;
-    (this->*(picked->run))();
+    // A write of the driver's own that failed (a full disk) ends the entry, not the driver.
+    ownWrite([&] { (this->*(picked->run))(); });
   }
+}
+
+bool Driver::ownWrite(const std::function<void()>& op) {
+  int number = 0;
+  std::string file;
+  try {
+    op();
+    return true;
+  } catch (const FatalError& f) {
+    number = f.number;
+    file = f.file;
+  } catch (const DosError& e) {
+    number = e.number();
+    file = e.file();
+  }
+  notice_ = errorText(number) + " (error " + std::to_string(number) + "): " + clip(file, 32) +
+            "; the test's files are kept.";
+  return false;
 }
 
 bool Driver::runOne(const std::string& program) {
@@ -260,10 +270,10 @@ bool Driver::runSteps(const std::vector<Step>& steps, const std::string& idNumbe
         if (analysed && step.program == "assess2") *analysed = true;
         break;
       case Step::kAskOutput:
-        askOutput(step.program);
+        if (!ownWrite([&] { askOutput(step.program); })) return false;
         break;
       case Step::kPersonalData:
-        restorePersonalData(run_, idNumber);
+        if (!ownWrite([&] { restorePersonalData(run_, idNumber); })) return false;
         break;
     }
   }
@@ -272,10 +282,11 @@ bool Driver::runSteps(const std::vector<Step>& steps, const std::string& idNumbe
 
 // TEMPSTOR\CHOICE is removed first so that a set-up ended at the information screen, which
 // writes nothing, is not mistaken for the choice of an earlier test.
-void Driver::startTest(const char* startMode) {
-  run_.writeValue("TEMPSTOR\\special", startMode);
+bool Driver::startTest(const char* startMode) {
+  if (!ownWrite([&] { run_.writeValue("TEMPSTOR\\special", startMode); })) return false;
   std::error_code ec;
   fs::remove(run_.fs().hostPath("TEMPSTOR\\CHOICE"), ec);
+  return true;
 }
 
 std::optional<TestLock> Driver::lockForTest() {
@@ -347,8 +358,7 @@ void Driver::newTest() {
   const bool kept = withArchive([](archive::Archive& a) { a.recordVantdata(); });
   const std::string data = hostDir("VANTDATA");
   const Listing before = listing(data);
-  startTest("0");
-  if (!runOne("symptom1")) return;
+  if (!startTest("0") || !runOne("symptom1")) return;
   if (!run_.fileExists("TEMPSTOR\\CHOICE")) return;
   int choice = wholeNumber(run_.readValue("TEMPSTOR\\CHOICE"));
   std::vector<Step> steps = stepsForChoice(choice);
@@ -488,10 +498,9 @@ void Driver::continueIntake() {
     return;
   }
   withArchive([](archive::Archive& a) { a.recordVantdata(); });
-  startTest("4");
-  if (!runOne("symptom1")) return;
-  run_.writeValue("TEMPSTOR\\SSN", id);
+  if (!startTest("4") || !runOne("symptom1")) return;
   bool analysed = false;
+  if (!ownWrite([&] { run_.writeValue("TEMPSTOR\\SSN", id); })) return;
   const bool finished = runSteps(stepsForContinuedIntake(), id, &analysed);
   recordRun(testStem(id), finished, analysed);
   if (finished) message({"The food intake of " + id + " is complete."});
@@ -554,9 +563,10 @@ void Driver::retrieve() {
       message({"The stored test could not be put in the archive, so it was kept.", clip(notice_)});
       return;
     }
-    eraseTestFiles(data, stem);
   }
-  int n = copyTestFiles(folder, data, stem);
+  // The retrieved set replaces the stored one whole, or not at all.
+  int n = 0;
+  if (!ownWrite([&] { n = copyTestFiles(folder, data, stem, &run_.fs().faults()); })) return;
   withArchive([](archive::Archive& a) { a.recordVantdata(); });
   message({std::to_string(n) + " file(s) of test " + id + " were retrieved."});
 }
@@ -590,13 +600,12 @@ void Driver::backUp() {
       message({"The backup in the folder was kept; nothing was copied."});
       return;
     }
-    // The whole older backup goes, so that no file of it stays beside the new one.
-    eraseTestFiles(folder, stem);
   }
-  int n = copyTestFiles(data, folder, stem);
-  bool same = testFiles(folder, stem).size() == stored.size();
-  for (const std::string& name : stored)
-    same = same && sameBytes(fs::path(data) / name, fs::path(folder) / name);
+  // The whole older backup goes with the copy, so that no file of it stays beside the new one;
+  // a copy that fails leaves it as it was.
+  int n = 0;
+  if (!ownWrite([&] { n = copyTestFiles(data, folder, stem, &run_.fs().faults()); })) return;
+  const bool same = sameTestFiles(data, folder, stem);
   run_.cls();
   run_.locate(5, 5);
   run_.printLine(std::to_string(n) + " file(s) of test " + id + " were copied to");
@@ -609,14 +618,31 @@ void Driver::backUp() {
   }
   run_.locate(8, 5);
   run_.printLine("Every copy was compared with its stored file, byte for byte.");
-  if (askYesNo("Erase them from the installation now")) {
-    int erased = eraseTestFiles(data, stem);
-    withArchive([&](archive::Archive& a) { a.noteVantdata(stem); });
-    message({std::to_string(erased) + " file(s) of test " + id + " were erased.",
-             "They can be retrieved from the backup folder."});
-  } else {
+  if (!askYesNo("Erase them from the installation now")) {
     message({"The stored files of test " + id + " were kept."});
+    return;
   }
+  size_t entries = 0;
+  withArchive([&](archive::Archive& a) { entries = a.entriesOf(stem).size(); });
+  bool history = false;
+  if (entries > 0) {
+    run_.cls();
+    run_.locate(5, 5);
+    run_.printLine("The archive keeps the history of " + id + ": " + std::to_string(entries) +
+                   (entries == 1 ? " test." : " tests."));
+    run_.locate(6, 5);
+    run_.printLine("Erasing it as well removes every entry of that number for good.");
+    history = askYesNo("Erase the history from the archive as well");
+  }
+  const int erased = eraseTest(data, hostDir("TEMPSTOR"), stem);
+  withArchive([&](archive::Archive& a) { a.noteVantdata(stem); });
+  std::vector<std::string> lines = {std::to_string(erased) + " file(s) of test " + id +
+                                    " were erased."};
+  int removed = 0;
+  if (history && withArchive([&](archive::Archive& a) { removed = a.eraseHistory(stem); }))
+    lines.push_back(archiveEntries(removed) + " of " + id + " were erased as well.");
+  lines.push_back("They can be retrieved from the backup folder.");
+  message(lines);
 }
 
 // The settings of the installation that a person may want to change, each in its own file.
