@@ -11,6 +11,7 @@
 #include "archive/archive.h"
 #include "common/dos_error.h"
 #include "common/id_number.h"
+#include "common/run.h"
 #include "common/test_lock.h"
 #include "driver/driver.h"
 #include "driver/install.h"
@@ -158,8 +159,9 @@ TestAndFolder testAndFolder(const std::vector<std::string>& args) {
 // copied whole and is the same as its original.
 int copyAndCompare(const std::string& from, const std::string& to, const std::string& stem) {
   int copied = 0;
+  FaultPlan faults(RunSettings::fromEnvironment().faults);
   try {
-    copied = copyTestFiles(from, to, stem);
+    copied = copyTestFiles(from, to, stem, &faults);
   } catch (const DosError& e) {
     throw CommandFailed(errorText(e.number()) + " (error " + std::to_string(e.number()) +
                         "): " + e.file() + "; nothing was changed");
@@ -201,7 +203,7 @@ int backupCommand(const std::vector<std::string>& given) {
               " file(s) were erased";
     a->noteVantdata(t.stem);
     if (flags->count("--with-history"))
-      result += ", and " + archiveEntries(a->eraseHistory(t.stem));
+      result += ", and its history of " + entries(a->eraseHistory(t.stem));
   }
   std::cout << result << ".\n";
   return 0;
@@ -265,6 +267,7 @@ std::string usage() {
 }
 
 int runCommandLine(const std::vector<std::string>& args) {
+  ignoreWriteSignals();
   if (args.empty()) return runDriver(std::nullopt);
   const std::string& first = args[0];
   if (first == "-h" || first == "--help") {

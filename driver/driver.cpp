@@ -211,8 +211,9 @@ bool Driver::ownWrite(const std::function<void()>& op) {
     number = e.number();
     file = e.file();
   }
-  notice_ = errorText(number) + " (error " + std::to_string(number) + "): " + clip(file, 32) +
-            "; the test's files are kept.";
+  const std::string what = errorText(number) + " (error " + std::to_string(number) + "): ";
+  const std::string kept = "; the test's files are kept.";
+  notice_ = what + clip(file, std::max<size_t>(20, 80 - what.size() - kept.size())) + kept;
   return false;
 }
 
@@ -622,14 +623,14 @@ void Driver::backUp() {
     message({"The stored files of test " + id + " were kept."});
     return;
   }
-  size_t entries = 0;
-  withArchive([&](archive::Archive& a) { entries = a.entriesOf(stem).size(); });
+  size_t kept = 0;
+  withArchive([&](archive::Archive& a) { kept = a.entriesOf(stem).size(); });
   bool history = false;
-  if (entries > 0) {
+  if (kept > 0) {
     run_.cls();
     run_.locate(5, 5);
-    run_.printLine("The archive keeps the history of " + id + ": " + std::to_string(entries) +
-                   (entries == 1 ? " test." : " tests."));
+    run_.printLine("The archive keeps the history of " + id + ": " + std::to_string(kept) +
+                   (kept == 1 ? " test." : " tests."));
     run_.locate(6, 5);
     run_.printLine("Erasing it as well removes every entry of that number for good.");
     history = askYesNo("Erase the history from the archive as well");
@@ -640,7 +641,7 @@ void Driver::backUp() {
                                     " were erased."};
   int removed = 0;
   if (history && withArchive([&](archive::Archive& a) { removed = a.eraseHistory(stem); }))
-    lines.push_back(archiveEntries(removed) + " of " + id + " were erased as well.");
+    lines.push_back("Its history was erased from the archive as well: " + entries(removed) + ".");
   lines.push_back("They can be retrieved from the backup folder.");
   message(lines);
 }
@@ -746,7 +747,6 @@ int runDriver(const std::optional<std::string>& installArgument) {
     std::cerr << "vantiro: " << e.what() << "\n";
     return 1;
   }
-  ignoreWriteSignals();
   OpenedArchive opened = openArchive(inst.dir);
 
   RunSettings settings = RunSettings::fromEnvironment();

@@ -118,8 +118,8 @@ int eraseTest(const std::string& vantdataDir, const std::string& tempstorDir,
          });
 }
 
-std::string archiveEntries(int count) {
-  return std::to_string(count) + (count == 1 ? " archive entry" : " archive entries");
+std::string entries(int count) {
+  return std::to_string(count) + (count == 1 ? " entry" : " entries");
 }
 
 namespace {

@@ -51,8 +51,8 @@ bool sameTestFiles(const std::string& original, const std::string& copy, const s
 int eraseTest(const std::string& vantdataDir, const std::string& tempstorDir,
               const std::string& stem);
 
-// "1 archive entry", "3 archive entries".
-std::string archiveEntries(int count);
+// "1 entry", "3 entries".
+std::string entries(int count);
 
 // Writes TEMPSTOR\SSN, CHOICE and the personal scratch files (xname, sex, pregnant, nursing,
 // age, menopaus, estrogen) from the stored answer files of the test: the symptom answers when
