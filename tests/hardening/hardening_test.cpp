@@ -51,22 +51,14 @@ std::map<std::string, std::string> filesOf(const Scenario& s) {
   return files;
 }
 
-// The scratch files of a test under way: the first person's, which a second test must not touch.
-void putScratchFilesOfATest(Scenario& s) {
-  s.write("TEMPSTOR/SSN", {"123456789"});
-  s.write("TEMPSTOR/CHOICE", {"2"});
-  s.write("TEMPSTOR/xname", {"PAT DOE"});
-  s.write("TEMPSTOR/sex", {"F"});
-  s.write("TEMPSTOR/indicatr", {""});
-  s.write("TEMPSTOR/special", {"0"});
-}
-
 // A program started by hand while a test is under way says so in one line and ends before it
 // reads or writes anything; the programs the driver starts share its lock; the documentation and
 // the form use no scratch file and run meanwhile; a holder that died is never in the way.
 TEST(OneTestAtATime, ASecondProgramLeavesTheTestUnderWayAlone) {
   Scenario s;
-  putScratchFilesOfATest(s);
+  // The scratch files of the test under way, the first person's, which a second one must not touch.
+  writeSymptom1Scratch(s, "123456789", "F", "2");
+  s.write("TEMPSTOR/special", {"0"});
   const std::string line =
       "A test is under way in this installation (process " + std::to_string(::getpid()) + ").\n";
   {

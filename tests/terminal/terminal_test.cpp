@@ -56,6 +56,17 @@ struct TerminalTest : ::testing::Test {
   std::string driverPid() { return output("pgrep -o -f 'vantiro " + dir.string() + "$'"); }
   // The symptom1 this driver started: other tests may run their own at the same time.
   std::string symptom1Pid() { return output("pgrep -x symptom1 -P " + driverPid()); }
+  // Ends the symptom1 under way; the driver says so, and is left from its menu.
+  void endProgramThenLeave() {
+    ASSERT_EQ(std::system(("kill -TERM " + symptom1Pid()).c_str()), 0);
+    ASSERT_TRUE(term->waitFor("was interrupted")) << term->capture();
+    term->type("x");
+    ASSERT_TRUE(term->waitFor("Type the number of your choice")) << term->capture();
+    term->type("8");
+    term->enter();
+    ASSERT_TRUE(term->waitFor("$ ")) << term->capture();
+    expectModesRestored();
+  }
   void stopAndGoOn(const std::string& shows) {
     term->key("C-z");
     ASSERT_TRUE(term->waitFor("Stopped")) << term->capture();
@@ -97,14 +108,7 @@ TEST_F(TerminalTest, ProgramKilledMidQuestionRestoresTheTerminal) {
   ASSERT_TRUE(term->waitFor("Please type your full name")) << term->capture();
   term->type("Jane Q");
   ASSERT_TRUE(term->waitFor("Jane Q"));
-  ASSERT_EQ(std::system(("kill -TERM " + symptom1Pid()).c_str()), 0);
-  ASSERT_TRUE(term->waitFor("was interrupted")) << term->capture();
-  term->type("x");
-  ASSERT_TRUE(term->waitFor("Type the number of your choice")) << term->capture();
-  term->type("8");
-  term->enter();
-  ASSERT_TRUE(term->waitFor("$ ")) << term->capture();
-  expectModesRestored();
+  endProgramThenLeave();
 }
 
 // SIGTERM or SIGHUP to the driver while a program runs: the program is ended, not left reading
@@ -142,14 +146,7 @@ TEST_F(TerminalTest, CtrlZAndFgLeaveAndTakeBackTheTerminal) {
   stopAndGoOn("PRESS ANY KEY TO CONTINUE!");
   term->type("x");
   ASSERT_TRUE(term->waitFor("Please type your full name")) << term->capture();
-  ASSERT_EQ(std::system(("kill -TERM " + symptom1Pid()).c_str()), 0);
-  ASSERT_TRUE(term->waitFor("was interrupted")) << term->capture();
-  term->type("x");
-  ASSERT_TRUE(term->waitFor("Type the number of your choice")) << term->capture();
-  term->type("8");
-  term->enter();
-  ASSERT_TRUE(term->waitFor("$ ")) << term->capture();
-  expectModesRestored();
+  endProgramThenLeave();
 }
 
 // Turns report pages with Enter until the driver says the test is complete.
