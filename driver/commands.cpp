@@ -143,10 +143,8 @@ struct TestAndFolder {
 TestAndFolder testAndFolder(const std::vector<std::string>& args) {
   TestAndFolder t{args[0], "", "", optionalArg(args, 2)};
   if (!idNumberAcceptable(t.idNumber))
-    throw CommandFailed(
-        "an identification number has nine characters without spaces or "
-        "punctuation, not '" +
-        t.idNumber + "'");
+    throw CommandFailed("'" + t.idNumber + "' is no identification number (nine characters " +
+                        "without spaces or punctuation)");
   t.stem = testStem(t.idNumber);
   std::error_code ec;
   const fs::path folder = fs::absolute(args[1], ec).lexically_normal();
@@ -197,10 +195,8 @@ int backupCommand(const std::vector<std::string>& given) {
                        " file(s) of test " + t.idNumber + " were copied to " + t.folder +
                        " and compared";
   if (flags->count("--erase")) {
-    result += "; " +
-              std::to_string(
-                  eraseTest(data, archive::existingEntry(fs::current_path(), "TEMPSTOR"), t.stem)) +
-              " file(s) were erased";
+    const fs::path tempstor = archive::existingEntry(fs::current_path(), "TEMPSTOR");
+    result += "; " + std::to_string(eraseTest(data, tempstor, t.stem)) + " file(s) were erased";
     a->noteVantdata(t.stem);
     if (flags->count("--with-history"))
       result += ", and its history of " + entries(a->eraseHistory(t.stem));

@@ -387,7 +387,7 @@ TEST_F(Hardening, ScriptedBackupAndRetrieval) {
       {{"backup", "--now", "123456789", backup.path}, 2, "", "usage: vantiro"},
       {{"retrieve", "123456789"}, 2, "", "usage: vantiro"},
       {{"backup", "111111111", backup.path}, 1, "", "vantiro: no stored files were found for"},
-      {{"backup", "12345", backup.path}, 1, "", "vantiro: an identification number has nine"},
+      {{"backup", "12345", backup.path}, 1, "", "vantiro: '12345' is no identification number"},
       {{"backup", "123456789", s.dir() + "/nowhere"}, 1, "", "vantiro: there is no folder"},
       {{"backup", "123456789", s.path("VANTDATA")}, 1, "", "vantiro: " + s.path("VANTDATA")},
       {{"retrieve", "123456789", backup.path},
