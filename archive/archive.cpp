@@ -459,6 +459,28 @@ EntryResults Archive::results(int64_t id) {
   return r;
 }
 
+int Archive::eraseHistory(const std::string& stem) {
+  // On for the erase alone, where the library is not built with it on anyway.
+  Statement secure(*db_, "PRAGMA secure_delete");
+  secure.step();
+  const bool wasOn = secure.integer(0) != 0;
+  secure.reset();
+  db_->exec("PRAGMA secure_delete = ON");
+  int removed = 0;
+  {
+    Transaction t(*db_);
+    // What an entry keeps goes with it (ON DELETE CASCADE), the note of VANTDATA included.
+    Statement q(*db_, "DELETE FROM entry WHERE stem_key = ?1");
+    q.bind(1, lower(stem)).run();
+    removed = sqlite3_changes(db_->handle());
+    t.commit();
+  }
+  // The log still holds the pages as they were before the erase.
+  db_->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  if (!wasOn) db_->exec("PRAGMA secure_delete = OFF");
+  return removed;
+}
+
 CheckReport Archive::check() {
   CheckReport report;
   {

@@ -80,6 +80,12 @@ class Archive {
   std::vector<StoredFile> files(int64_t id);
   EntryResults results(int64_t id);
 
+  // The explicit erase: removes every entry of the stem with all it keeps, for good. SQLite's
+  // secure_delete overwrites what is deleted, and the write-ahead log is emptied into the
+  // database afterwards, so that no page of the database files still holds them. Returns how
+  // many entries it removed.
+  int eraseHistory(const std::string& stem);
+
   // Integrity check of the database and of every entry's files.
   CheckReport check();
 

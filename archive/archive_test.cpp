@@ -185,5 +185,28 @@ TEST_F(ArchiveTest, ARecordHoldsWhatTheFormatsRead) {
   EXPECT_EQ(scratch.integer(0), 3);
 }
 
+// The erase of a number's history leaves none of its entries in any file of the database, not
+// even on a free page or in the log; the other entries stay.
+TEST_F(ArchiveTest, AnErasedHistoryLeavesNoPageThatHoldsIt) {
+  putFirstPart("12345678.9", "PAT DOE", "03-25-1992");
+  putFirstPart("98765432.1", "SAM ROE", "03-25-1992");
+  auto archive = open();
+  EXPECT_EQ(archive->recordVantdata(), 2);
+  putFirstPart("12345678.9", "PAT DOE", "04-01-1993");  // a later test of the number
+  EXPECT_EQ(archive->recordVantdata(), 1);
+  EXPECT_EQ(archive->eraseHistory("12345678.9"), 2);
+  ASSERT_EQ(archive->list().size(), 1u);
+  EXPECT_EQ(archive->list()[0].name, "SAM ROE");
+  std::string bytes;
+  for (const auto& e : fs::directory_iterator(root)) {
+    if (!e.path().filename().string().starts_with(kDatabaseName)) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    bytes += std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  for (const char* trace : {"PAT DOE", "123456789", "12345678.9"})
+    EXPECT_EQ(bytes.find(trace), std::string::npos) << trace;
+  EXPECT_NE(bytes.find("SAM ROE"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vt::archive

@@ -65,6 +65,8 @@ FaultPlan::FaultPlan(const std::string& plan) {
       kind = kWrite;
     else if (op == "print")
       kind = kPrint;
+    else if (op == "sync")
+      kind = kSync;
     else
       continue;
     char* end = nullptr;
@@ -98,6 +100,8 @@ int errnoToDos(int e) {
     case ENOSPC:
       return kErrDiskFull;
     case EDQUOT:
+      return kErrDiskFull;
+    case EFBIG:  // over the file size limit (SIGXFSZ is ignored): as a full disk
       return kErrDiskFull;
     case EACCES:
       return kErrPermission;
@@ -337,39 +341,139 @@ void DosFs::commitFile(const std::string& dosName, const std::vector<std::string
   writableAt_ = -1;
   Lookup l = sameWrite ? writable_ : lookUpToWrite(dosName);
   requireDirectory(l, dosName);
-  std::string tmpl = l.dir + "/." + l.path.substr(l.dir.size() + 1) + ".XXXXXX";
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  int fd = ::mkstemp(name.data());  // created with mode 0600
-  if (fd < 0) throw DosError(errnoToDos(errno), dosName);
   std::string bytes;
   for (const std::string& line : lines) {
     bytes += line;
     bytes += "\r\n";
   }
+  writeFileWhole(l.path, bytes, faults_, dosName);
+  noteWritten(l, dosName);
+}
+
+namespace {
+
+bool writeAll(int fd, const std::string& bytes, int* error) {
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      int e = n < 0 ? errno : ENOSPC;
-      ::close(fd);
-      ::unlink(name.data());
-      throw DosError(errnoToDos(e), dosName);
+      *error = n < 0 ? errno : ENOSPC;
+      return false;
     }
     done += static_cast<size_t>(n);
   }
+  return true;
+}
+
+// One sync, counted for the fault plan first (an injected failure is the planned error number).
+void sync(int fd, FaultPlan* faults, const std::string& label) {
+  if (faults) faults->count(FaultPlan::kSync, label);
+  if (::fsync(fd) != 0) throw DosError(errnoToDos(errno), label);
+}
+
+std::string folderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+  return path.substr(path.find_last_of('/') + 1);
+}
+
+}  // namespace
+
+TemporaryFile::TemporaryFile(const std::string& target, const std::string& bytes, FaultPlan* faults,
+                             std::string label)
+    : target_(target), label_(std::move(label)), faults_(faults) {
+  if (label_.empty()) label_ = target;
+  std::string pattern = folderOf(target) + "/." + nameOf(target) + ".XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) throw DosError(errnoToDos(errno), label_);
+  path_ = name.data();
+  try {
+    int error = 0;
+    if (!writeAll(fd, bytes, &error)) throw DosError(errnoToDos(error), label_);
+    sync(fd, faults_, label_);
+  } catch (...) {
+    ::close(fd);
+    ::unlink(path_.c_str());
+    path_.clear();
+    throw;
+  }
   if (::close(fd) != 0) {
-    int e = errno;
-    ::unlink(name.data());
-    throw DosError(errnoToDos(e), dosName);
+    const int e = errno;
+    ::unlink(path_.c_str());
+    path_.clear();
+    throw DosError(errnoToDos(e), label_);
   }
-  if (::rename(name.data(), l.path.c_str()) != 0) {
-    int e = errno;
-    ::unlink(name.data());
-    throw DosError(errnoToDos(e), dosName);
+}
+
+TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
+    : target_(std::move(other.target_)),
+      path_(std::move(other.path_)),
+      label_(std::move(other.label_)),
+      faults_(other.faults_) {
+  other.path_.clear();
+}
+
+TemporaryFile::~TemporaryFile() {
+  if (!path_.empty()) ::unlink(path_.c_str());
+}
+
+void TemporaryFile::commit() {
+  if (::rename(path_.c_str(), target_.c_str()) != 0) throw DosError(errnoToDos(errno), label_);
+  path_.clear();
+  const int dir = ::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) throw DosError(errnoToDos(errno), label_);
+  try {
+    sync(dir, faults_, label_);
+  } catch (...) {
+    ::close(dir);
+    throw;
   }
-  noteWritten(l, dosName);
+  ::close(dir);
+}
+
+void writeFileWhole(const std::string& target, const std::string& bytes, FaultPlan* faults,
+                    const std::string& label) {
+  TemporaryFile(target, bytes, faults, label).commit();
+}
+
+off_t appendOwnerOnly(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  if ((st.st_mode & 07777) != 0600) ::fchmod(fd, 0600);
+  return st.st_size;
+}
+
+std::string temporaryTarget(const std::string& name) {
+  // "." + the target's name + "." + the six letters and digits mkostemp puts in.
+  constexpr size_t kRandom = 6;
+  if (name.size() < 2 + 1 + kRandom || name[0] != '.') return "";
+  const size_t dot = name.size() - kRandom - 1;
+  if (name[dot] != '.') return "";
+  for (size_t i = dot + 1; i < name.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return "";
+  return name.substr(1, dot - 1);
+}
+
+int removeInterruptedWrites(const std::string& dir, std::time_t before) {
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return 0;
+  int removed = 0;
+  while (dirent* e = ::readdir(d)) {
+    if (temporaryTarget(e->d_name).empty()) continue;
+    const std::string path = dir + "/" + e->d_name;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_mtime >= before) continue;
+    if (::unlink(path.c_str()) == 0) ++removed;
+  }
+  ::closedir(d);
+  return removed;
 }
 
 std::vector<std::string> splitLines(const std::string& bytes) {

@@ -2,6 +2,9 @@
 // without regard to case, atomic replacement, error numbers, and fault injection.
 #pragma once
 
+#include <sys/types.h>
+
+#include <ctime>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,7 +15,8 @@ namespace vt {
 // Fault injection plan: the N-th operation of a kind fails once with an error number.
 class FaultPlan {
  public:
-  enum Op { kOpen, kRead, kWrite, kPrint, kOpCount };
+  // kSync: each sync of a file written whole, and of its folder after the rename.
+  enum Op { kOpen, kRead, kWrite, kPrint, kSync, kOpCount };
   FaultPlan() = default;
   // Parses "OP:N:ERR,OP:N:ERR"; unknown or malformed items are ignored.
   explicit FaultPlan(const std::string& plan);
@@ -28,7 +32,7 @@ class FaultPlan {
     int err;
   };
   std::vector<Item> items_;
-  long counts_[kOpCount] = {0, 0, 0, 0};
+  long counts_[kOpCount] = {};
 };
 
 // Each name is resolved on the host once per run and kept: the exact name first, then the first
@@ -101,6 +105,49 @@ class DosFs {
   Lookup writable_;
   long writableAt_ = -1;
 };
+
+// A file written whole, first under a temporary name beside its target: ".<name>.XXXXXX" in the
+// target's folder. It is made by mkostemp, that is with O_CREAT|O_EXCL and mode 0600; on Linux
+// O_EXCL with O_CREAT refuses any name that exists, a symbolic link included, so it never writes
+// through a link (as O_NOFOLLOW would also ensure). The bytes are synced to the disk before the
+// file is renamed over the target, which replaces a link standing at the target name instead of
+// writing through it; the folder is synced after the rename, so that the new name lasts too.
+// Every failure is a DosError naming `label` (a full disk 61), and an unfinished file is removed.
+class TemporaryFile {
+ public:
+  // Writes the bytes, synced. `faults`: each sync counts as an operation of kind kSync.
+  TemporaryFile(const std::string& target, const std::string& bytes, FaultPlan* faults,
+                std::string label);
+  ~TemporaryFile();  // removes the file unless it was committed
+  TemporaryFile(TemporaryFile&& other) noexcept;
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(TemporaryFile&&) = delete;
+
+  // Renames it over the target and syncs the folder.
+  void commit();
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string target_, path_, label_;
+  FaultPlan* faults_;
+};
+
+// Replaces a host file whole with the bytes (mode 0600), through a TemporaryFile.
+void writeFileWhole(const std::string& target, const std::string& bytes,
+                    FaultPlan* faults = nullptr, const std::string& label = "");
+
+// A regular file opened to append to is set to mode 0600 (the suite's files name persons and hold
+// their answers); a device or a pipe is left as it is. Returns the file's size (0 when unknown).
+off_t appendOwnerOnly(int fd);
+
+// The name a temporary file of an unfinished write stands for (".12345678.9A1.cy8Jcs" ->
+// "12345678.9A1"); "" for a name that is not one.
+std::string temporaryTarget(const std::string& name);
+// Removes the temporary files of interrupted writes in a host folder that were last changed
+// before `before`; returns how many. Only a caller that knows no write is under way (one that
+// holds the test lock) may sweep.
+int removeInterruptedWrites(const std::string& dir, std::time_t before);
 
 // Lines of a text with CR LF or LF ends; a last line without an end counts.
 std::vector<std::string> splitLines(const std::string& bytes);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -176,6 +179,69 @@ TEST_F(DosFsTest, FaultPlanFailsTheNthOperationOnce) {
   EXPECT_NO_THROW(plan.count(FaultPlan::kWrite, "f"));
   EXPECT_THROW(plan.count(FaultPlan::kOpen, "f"), DosError);
   EXPECT_NO_THROW(plan.count(FaultPlan::kRead, "f"));
+}
+
+// A link at the name of a file the suite writes is replaced by the file; what it pointed to is
+// not touched.
+TEST_F(DosFsTest, AWriteReplacesALinkInsteadOfWritingThroughIt) {
+  const fs::path victim = root / "victim";
+  std::ofstream(victim) << "keep";
+  fs::create_symlink(victim, root / "work" / "TEMPSTOR" / "SSN");
+  DosFs d = make();
+  d.commitFile("TEMPSTOR\\SSN", {"123456789"});
+  EXPECT_FALSE(fs::is_symlink(root / "work" / "TEMPSTOR" / "SSN"));
+  EXPECT_EQ(slurp(root / "work" / "TEMPSTOR" / "SSN"), "123456789\r\n");
+  EXPECT_EQ(slurp(victim), "keep");
+}
+
+// Each file written whole is synced before its rename and its folder after it; a failing sync is
+// the write's failure (a full disk here), and a file not yet renamed leaves nothing behind.
+TEST_F(DosFsTest, SyncsOfAWriteCountAndTheirFailureIsTheWrites) {
+  const fs::path ssn = root / "work" / "TEMPSTOR" / "SSN";
+  std::ofstream(ssn) << "earlier\r\n";
+  for (const char* plan : {"sync:1:61", "sync:2:61"}) {
+    faults = FaultPlan(plan);
+    DosFs d = make();
+    try {
+      d.commitFile("TEMPSTOR\\SSN", {"123456789"});
+      ADD_FAILURE() << plan;
+    } catch (const DosError& e) {
+      EXPECT_EQ(e.number(), kErrDiskFull) << plan;
+      EXPECT_EQ(e.file(), "TEMPSTOR\\SSN");
+    }
+    // Before the rename the earlier file stands; after it, the new one.
+    EXPECT_EQ(slurp(ssn), plan[5] == '1' ? "earlier\r\n" : "123456789\r\n") << plan;
+    int files = 0;
+    for (auto& e : fs::directory_iterator(ssn.parent_path())) files += e.is_regular_file();
+    EXPECT_EQ(files, 1) << plan;
+  }
+}
+
+TEST(TemporaryFiles, TheirNamesTellTheirTargets) {
+  EXPECT_EQ(temporaryTarget(".12345678.9A1.cy8Jcs"), "12345678.9A1");
+  EXPECT_EQ(temporaryTarget(".SSN.AbC123"), "SSN");
+  for (const char* other : {"12345678.9A1", ".SSN", ".SSN.copy", ".SSN.ab-123", "..abc123",
+                            ".SSN.abcdefg", "SSN.abc123"})
+    EXPECT_EQ(temporaryTarget(other), "") << other;
+}
+
+// The sweep takes only what an interrupted write left: a file of the temporary pattern, last
+// changed before the sweep began.
+TEST_F(DosFsTest, TheSweepRemovesOnlyOldTemporaryFiles) {
+  const fs::path dir = root / "work" / "TEMPSTOR";
+  for (const char* name : {".SSN.Ab12cd", ".xname.XYZ789", "SSN", ".keep", ".SSN.copy"})
+    std::ofstream(dir / name) << "x";
+  fs::create_directory(dir / ".dir.abc123");
+  const std::time_t now = std::time(nullptr);
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(dir / ".SSN.Ab12cd", old);
+  EXPECT_EQ(removeInterruptedWrites(dir.string(), now), 1);
+  std::vector<std::string> left;
+  for (auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".SSN.copy", ".dir.abc123", ".keep", ".xname.XYZ789",
+                                            "SSN"}));
+  EXPECT_EQ(removeInterruptedWrites(dir.string(), now + 2), 1);  // now .xname's too
 }
 
 TEST(SplitLines, EndsAndMissingLastEnd) {

@@ -4,9 +4,11 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "common/dos_error.h"
+#include "common/dos_fs.h"
 
 namespace vt {
 
@@ -23,35 +25,55 @@ TextPrinter::~TextPrinter() {
 }
 
 void TextPrinter::open() {
-  if (out_) return;
+  if (pipe_ || fd_ >= 0) return;
   if (isCommand(target_)) {
-    out_ = ::popen(target_.c_str() + 1, "w");
-    pipe_ = true;
-  } else {
-    int fd = ::open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (fd >= 0) out_ = ::fdopen(fd, "a");
+    pipe_ = ::popen(target_.c_str() + 1, "w");
+    if (!pipe_) throw DosError(kErrPrinterFault, target_);
+    return;
   }
-  if (!out_) throw DosError(kErrPrinterFault, target_);
+  fd_ = ::open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (fd_ < 0) throw DosError(kErrPrinterFault, target_);
+  whole_ = appendOwnerOnly(fd_);
 }
 
 void TextPrinter::close() {
-  if (!out_) return;
-  if (pipe_) {
-    ::pclose(out_);
-  } else {
-    std::fclose(out_);
+  if (pipe_) ::pclose(pipe_);
+  if (fd_ >= 0) ::close(fd_);
+  pipe_ = nullptr;
+  fd_ = -1;
+}
+
+void TextPrinter::append(const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int e = n < 0 ? errno : ENOSPC;
+      if (done > 0) {
+        const int ignored = ::ftruncate(fd_, whole_);
+        (void)ignored;  // a file that cannot be cut back is reported all the same
+      }
+      const bool full = e == ENOSPC || e == EDQUOT || e == EFBIG;
+      throw DosError(full ? kErrDiskFull : kErrPrinterFault, target_);
+    }
+    done += static_cast<size_t>(n);
   }
-  out_ = nullptr;
+  whole_ += static_cast<off_t>(bytes.size());
 }
 
 void TextPrinter::line(const std::string& text) {
   open();
-  if (std::fputs(text.c_str(), out_) < 0 || std::fputs("\r\n", out_) < 0 || std::fflush(out_) != 0)
+  if (fd_ >= 0) {
+    append(text + "\r\n");
+  } else if (std::fputs(text.c_str(), pipe_) < 0 || std::fputs("\r\n", pipe_) < 0 ||
+             std::fflush(pipe_) != 0) {
     throw DosError(kErrPrinterFault, target_);
+  }
 }
 
 std::string TextPrinter::finish() {
-  if (!out_) return "";
+  if (!pipe_ && fd_ < 0) return "";
   close();
   return targetPlace(target_);
 }

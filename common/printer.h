@@ -4,6 +4,8 @@
 // common/printer_pdf.h.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <string>
 
@@ -29,7 +31,9 @@ class Printer {
 };
 
 // Lines appended to a file, or piped to a command ("|lp"), each ended by CR LF; a form feed is
-// the character 12 on a line of its own.
+// the character 12 on a line of its own. A file that cannot take a line (a full disk: error 61,
+// any other failure: 25) is cut back to its last whole line, so that the next printout starts on
+// a line of its own.
 class TextPrinter : public Printer {
  public:
   // target: a file path (relative to the working directory), or "|COMMAND".
@@ -45,9 +49,11 @@ class TextPrinter : public Printer {
  private:
   void open();
   void close();
+  void append(const std::string& bytes);
   std::string target_;
-  FILE* out_ = nullptr;
-  bool pipe_ = false;
+  FILE* pipe_ = nullptr;  // a command's standard input
+  int fd_ = -1;           // a file
+  off_t whole_ = 0;       // the file's size at its last whole line
 };
 
 // True for a file target whose name ends in ".pdf" (in any case).

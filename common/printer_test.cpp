@@ -1,6 +1,8 @@
 #include "common/printer.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -107,6 +109,39 @@ TEST_F(PrinterRunTest, TheTextPrinterAppendsAndSaysWhereItPrinted) {
   EXPECT_EQ(slurp("note"), (root / "printer.txt").string() + "\n");
   run->printerLine("TWO");
   EXPECT_EQ(slurp("printer.txt"), "EARLIER\r\nONE\r\n\f\r\nTWO\r\n");
+}
+
+// A printer file on a full disk (here over the file size limit, whose signal the programs
+// ignore) reports a full disk, and the line it could not take is cut away, so the file ends on
+// its last whole line. A file made earlier with a wider mode is narrowed to its owner.
+TEST_F(PrinterRunTest, AFullDiskIsReportedAndTheFileEndsOnItsLastWholeLine) {
+  const fs::path file = root / "printer.txt";
+  std::ofstream(file, std::ios::binary) << "EARLIER\r\n";
+  fs::permissions(file, fs::perms(0644));
+  struct sigaction ignore {
+  }, before{};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGXFSZ, &ignore, &before);
+  rlimit limit{}, was{};
+  ::getrlimit(RLIMIT_FSIZE, &was);
+  limit = was;
+  limit.rlim_cur = 16;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  int number = 0;
+  {
+    TextPrinter printer(file.string());
+    printer.line("ONE");  // 14 bytes in all
+    try {
+      printer.line("TWO");
+    } catch (const DosError& e) {
+      number = e.number();
+    }
+  }
+  ::setrlimit(RLIMIT_FSIZE, &was);
+  ::sigaction(SIGXFSZ, &before, nullptr);
+  EXPECT_EQ(number, kErrDiskFull);
+  EXPECT_EQ(slurp("printer.txt"), "EARLIER\r\nONE\r\n");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600));
 }
 
 TEST_F(PrinterRunTest, ACommandGetsTheLinesAndIsNamed) {

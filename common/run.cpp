@@ -18,6 +18,7 @@
 #include "common/number_form.h"
 #include "common/printer.h"
 #include "common/terminal.h"
+#include "common/test_lock.h"
 
 namespace vt {
 
@@ -98,6 +99,7 @@ RunSettings RunSettings::fromEnvironment() {
   if (auto v = env("VANTIRO_CODEWORD"); v && !v->empty()) s.codeWord = *v;
   if (auto v = env("VANTIRO_FAULT")) s.faults = *v;
   if (auto v = env("VANTIRO_NESTED")) s.nested = !v->empty();
+  if (auto v = env("VANTIRO_LOCK_FD"); v && !v->empty()) s.lockFd = std::atoi(v->c_str());
   return s;
 }
 
@@ -377,6 +379,7 @@ void Run::logScreen(const char* kind) {
   // The screens show names, identification numbers and answers: owner only, like every file.
   int fd = ::open(settings_.screenLog->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return;
+  appendOwnerOnly(fd);
   writeFully(fd, block);
   ::close(fd);
 }
@@ -517,9 +520,26 @@ int runProgramWith(Run& run, const std::function<void(Run&)>& body) {
   return status;
 }
 
-int runProgram(const ProgramOptions& options, const std::function<void(Run&)>& body) {
+void ignoreWriteSignals() {
   ::signal(SIGPIPE, SIG_IGN);
-  Run run(RunSettings::fromEnvironment(), options.handling);
+  ::signal(SIGXFSZ, SIG_IGN);
+}
+
+int runProgram(const ProgramOptions& options, const std::function<void(Run&)>& body) {
+  ignoreWriteSignals();
+  RunSettings settings = RunSettings::fromEnvironment();
+  // Before the colour set-up reads xcolor: two tests in one TEMPSTOR would mix two persons.
+  pid_t holder = 0;
+  const std::optional<TestLock> lock =
+      options.usesScratchFiles
+          ? TestLock::forProgram(DosFs(workingDirectory(), {}, nullptr).hostPath("TEMPSTOR"),
+                                 settings.lockFd, &holder)
+          : std::nullopt;
+  if (options.usesScratchFiles && !lock) {
+    writeFully(STDERR_FILENO, testUnderWay(holder) + "\n");
+    return 1;
+  }
+  Run run(std::move(settings), options.handling);
   run.installPdfPrinter(options.pdfPrinter);
   return runProgramWith(run, body);
 }

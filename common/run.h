@@ -46,6 +46,7 @@ struct RunSettings {
   std::string codeWord = "kestrovin";    // VANTIRO_CODEWORD
   std::string faults;                    // VANTIRO_FAULT
   bool nested = false;                   // VANTIRO_NESTED (set by the driver for its programs)
+  std::optional<int> lockFd;             // VANTIRO_LOCK_FD (set by the driver for its programs)
   static RunSettings fromEnvironment();
 };
 
@@ -172,11 +173,20 @@ std::vector<std::string> errorReport(Run& run, int number, const std::string& fi
 struct ProgramOptions {
   ErrorHandling handling = ErrorHandling::kNone;
   PdfPrinterFactory pdfPrinter = nullptr;  // the programs that print: vt::pdfPrinter
+  // The program uses the scratch files of TEMPSTOR, so it holds the test lock while it runs.
+  bool usesScratchFiles = true;
 };
 
-// main() of every program: builds the run, runs the body (again after a restart), reports a
-// fatal error, restores the terminal and returns the exit status (0, 1 or 3).
+// main() of every program: takes the test lock (see common/test_lock.h) before anything is read
+// or written, or ends with its one line and status 1 when another test is under way; builds the
+// run, runs the body (again after a restart), reports a fatal error, restores the terminal and
+// returns the exit status (0, 1 or 3).
 int runProgram(const ProgramOptions& options, const std::function<void(Run&)>& body);
+
+// The signals every program and the driver ignore: SIGPIPE (a printer command that ended early
+// fails the print) and SIGXFSZ (a write over the file size limit fails as a full disk, error 61,
+// through the normal handling instead of ending the process without a word).
+void ignoreWriteSignals();
 
 // The same with a given run (tests).
 int runProgramWith(Run& run, const std::function<void(Run&)>& body);

@@ -52,6 +52,8 @@ TEST_F(RunTest, LineReadsEditAndTrim) {
 }
 
 TEST_F(RunTest, ScreenLogBeforeEveryWait) {
+  std::ofstream(root / "screens.log") << "";
+  fs::permissions(root / "screens.log", fs::perms(0644));  // a log made earlier by hand
   auto run = make("k\r", ErrorHandling::kNone);
   run->locate(3, 4);
   run->print("hello");

@@ -28,9 +28,17 @@ struct SavedTerminal {
   bool saved = false;
   bool raw = false;
   termios original{};
+  termios rawModes{};
 };
 SavedTerminal g_saved;
 volatile sig_atomic_t g_resized = 0;
+// For a stop (Ctrl-Z) and the continue after it: whether this process draws on the terminal
+// now (not while a child program has it), what it left for the stop (1 the screen, 2 the screen
+// and raw mode), and that the whole screen is to be drawn again.
+volatile sig_atomic_t g_drawing = 0;
+volatile sig_atomic_t g_leftForStop = 0;
+volatile sig_atomic_t g_redraw = 0;
+const char kEnterScreen[] = "\x1b[?1049h";
 
 // Async-signal-safe: only write and tcsetattr.
 void leaveRawMode(bool keepScreen = false) {
@@ -53,6 +61,51 @@ void onFatalSignal(int sig) {
 
 void onResize(int) {
   g_resized = 1;
+}
+
+// Async-signal-safe: only write, tcsetattr, sigaction, sigprocmask, sigpending and raise. The
+// shell gets its terminal back as it was, the normal screen in its own modes; even a program
+// that shares the driver's screen leaves that screen, since the whole terminal goes back to the
+// shell. SIGCONT is blocked meanwhile: the shell knows the driver stopped, not its program, and
+// may continue them before the program has stopped itself, which it then does not do.
+void onStop(int sig) {
+  const int savedErrno = errno;
+  if (g_drawing && !g_leftForStop) {
+    const bool raw = g_saved.raw;
+    ssize_t ignored = ::write(STDOUT_FILENO, kLeave, sizeof kLeave - 1);
+    (void)ignored;
+    if (raw) ::tcsetattr(STDIN_FILENO, TCSANOW, &g_saved.original);
+    g_saved.raw = false;
+    g_leftForStop = raw ? 2 : 1;
+  }
+  struct sigaction stop {
+  }, handler{};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  ::sigaction(sig, &stop, &handler);
+  sigset_t pending;
+  sigemptyset(&pending);
+  ::sigpending(&pending);
+  if (!sigismember(&pending, SIGCONT)) {
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, sig);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(sig);  // stopped here until SIGCONT, whose handler runs as this one returns
+  }
+  ::sigaction(sig, &handler, nullptr);
+  errno = savedErrno;
+}
+
+void onContinue(int) {
+  if (g_leftForStop) {
+    ssize_t ignored = ::write(STDOUT_FILENO, kEnterScreen, sizeof kEnterScreen - 1);
+    (void)ignored;
+    if (g_leftForStop == 2 && ::tcsetattr(STDIN_FILENO, TCSANOW, &g_saved.rawModes) == 0)
+      g_saved.raw = true;
+    g_leftForStop = 0;
+  }
+  g_redraw = 1;
 }
 
 int sgrForeground(const Cell& c) {
@@ -231,7 +284,19 @@ Terminal::Terminal(bool nested) {
   wi.sa_handler = onResize;
   sigemptyset(&wi.sa_mask);
   ::sigaction(SIGWINCH, &wi, nullptr);
-  if (!g_nested) writeAll("\x1b[?1049h");
+  struct sigaction stop {};
+  stop.sa_handler = onStop;
+  stop.sa_flags = SA_RESTART;
+  sigemptyset(&stop.sa_mask);
+  sigaddset(&stop.sa_mask, SIGCONT);
+  ::sigaction(SIGTSTP, &stop, nullptr);
+  struct sigaction cont {};
+  cont.sa_handler = onContinue;
+  cont.sa_flags = SA_RESTART;
+  sigemptyset(&cont.sa_mask);
+  ::sigaction(SIGCONT, &cont, nullptr);
+  if (!g_nested) writeAll(kEnterScreen);
+  g_drawing = 1;
   winsize ws{};
   if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0) {
     termRows_ = ws.ws_row;
@@ -309,8 +374,9 @@ bool Terminal::fits() const {
 void Terminal::refresh(const Screen& screen) {
   if (!active_) return;
   last_ = &screen;
-  if (g_resized) {
+  if (g_resized || g_redraw) {
     g_resized = 0;
+    g_redraw = 0;
     winsize ws{};
     if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0) {
       termRows_ = ws.ws_row;
@@ -336,7 +402,7 @@ void Terminal::refresh(const Screen& screen) {
 }
 
 void Terminal::idle() {
-  if (g_resized && last_) refresh(*last_);
+  if ((g_resized || g_redraw) && last_) refresh(*last_);
 }
 
 bool Terminal::hidden() {
@@ -347,6 +413,7 @@ bool Terminal::hidden() {
 
 void Terminal::restore() {
   if (!active_) return;
+  g_drawing = 0;
   if (g_saved.raw) {
     leaveRawMode();
   } else {
@@ -358,6 +425,7 @@ void Terminal::restore() {
 
 void Terminal::suspend() {
   if (!active_) return;
+  g_drawing = 0;  // the child program has the terminal, also for a stop
   leaveRawMode(true);
 }
 
@@ -370,6 +438,7 @@ void Terminal::enterRawMode() {
   raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
+  g_saved.rawModes = raw;
   if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0) {
     g_saved.raw = true;
     raw_ = true;
@@ -384,7 +453,9 @@ void Terminal::noteLineFeed() {
 }
 
 void Terminal::resume() {
-  if (!active_ || !g_saved.saved) return;
+  if (!active_) return;
+  g_drawing = 1;
+  if (!g_saved.saved) return;
   enterRawMode();
   noteLineFeed();
   renderer_.invalidate();

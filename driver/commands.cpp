@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "archive/archive.h"
 #include "archive/export.h"
+#include "common/dos_error.h"
+#include "common/id_number.h"
+#include "common/run.h"
 #include "common/terminal.h"
+#include "common/test_lock.h"
 #include "driver/driver.h"
 #include "driver/export_menu.h"
 #include "driver/install.h"
@@ -26,19 +30,27 @@ namespace vt::driver {
 
 namespace {
 
+int usageError() {
+  std::cerr << usage();
+  return 2;
+}
+
 // A command's failure: one line on standard error, exit status 1.
 struct CommandFailed : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The archive of the installation named by `dir` (entered first), with VANTDATA recorded in it.
-std::unique_ptr<archive::Archive> archiveOf(const std::optional<std::string>& dir) {
-  Installation inst;
+Installation enter(const std::optional<std::string>& dir) {
   try {
-    inst = enterInstallation(dir);
+    return enterInstallation(dir);
   } catch (const std::exception& e) {
     throw CommandFailed(e.what());
   }
+}
+
+// The archive of the installation named by `dir` (entered first), with VANTDATA recorded in it.
+std::unique_ptr<archive::Archive> archiveOf(const std::optional<std::string>& dir) {
+  const Installation inst = enter(dir);
   std::string notice;
   std::unique_ptr<archive::Archive> a = archive::Archive::open(inst.dir, &notice);
   if (!notice.empty()) std::cerr << "vantiro: " << visibleControls(notice) << "\n";
@@ -60,6 +72,15 @@ int listCommand(const std::vector<std::string>& args) {
   return 0;
 }
 
+// The test lock of the entered installation, for a command that changes its tests.
+TestLock lockTests(const std::string& installDir) {
+  pid_t holder = 0;
+  std::optional<TestLock> lock =
+      TestLock::take(archive::existingEntry(installDir, "TEMPSTOR").string(), &holder);
+  if (!lock) throw CommandFailed(testUnderWay(holder));
+  return std::move(*lock);
+}
+
 int restoreCommand(const std::vector<std::string>& args) {
   const std::string& which = args[0];
   char* end = nullptr;
@@ -67,24 +88,14 @@ int restoreCommand(const std::vector<std::string>& args) {
   if (which.empty() || *end != '\0' || id <= 0)
     throw CommandFailed("an entry is named by its number (see vantiro list), not '" + which + "'");
   std::unique_ptr<archive::Archive> a = archiveOf(optionalArg(args, 1));
+  const TestLock lock = lockTests(fs::current_path());
   const std::optional<archive::EntrySummary> entry = a->entry(id);
   if (!entry) throw CommandFailed("the archive holds no entry " + which);
-  // The test in VANTDATA was recorded as the archive opened; its files make room for the entry's.
-  const std::string data = a->vantdataDir();
-  eraseTestFiles(data, entry->stem);
-  int written = 0;
-  for (const archive::StoredFile& f : a->files(id)) {
-    if (f.fromScratch) continue;
-    const fs::path target = fs::path(data) / f.name;
-    std::error_code ec;
-    {
-      std::ofstream out(target, std::ios::binary | std::ios::trunc);
-      out << f.bytes;
-      if (!out) throw CommandFailed("cannot write " + target.string());
-    }
-    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, ec);
-    ++written;
-  }
+  // The test in VANTDATA was recorded as the archive opened; the entry's files replace it whole.
+  FileSet set(a->vantdataDir(), entry->stem);
+  for (const archive::StoredFile& f : a->files(id))
+    if (!f.fromScratch) set.add(f.name, f.bytes);
+  const int written = set.commit();
   a->noteVantdata(entry->stem, id);
   std::cout << "entry " << id << " (" << entry->idNumber << ", " << entry->taken << "): " << written
             << " file(s) put back into VANTDATA\n";
@@ -92,12 +103,7 @@ int restoreCommand(const std::vector<std::string>& args) {
 }
 
 int checkCommand(const std::vector<std::string>& args) {
-  Installation inst;
-  try {
-    inst = enterInstallation(optionalArg(args, 0));
-  } catch (const std::exception& e) {
-    throw CommandFailed(e.what());
-  }
+  const Installation inst = enter(optionalArg(args, 0));
   std::unique_ptr<archive::Archive> a;
   try {
     // A damaged archive is reported here, not set aside: the menu does that.
@@ -116,8 +122,6 @@ int checkCommand(const std::vector<std::string>& args) {
   std::cout << "the archive is sound: " << report.entries << " entries\n";
   return 0;
 }
-
-int usageError();
 
 // export --format F --out PATH [--number N] [--since yyyy-mm-dd] [--force] [DIR]
 int exportCommand(const std::vector<std::string>& args) {
@@ -163,6 +167,115 @@ int exportCommand(const std::vector<std::string>& args) {
   return 0;
 }
 
+// The options a command takes before its arguments, taken off them; nullopt for one it does not
+// know.
+std::optional<std::set<std::string>> options(std::vector<std::string>& args,
+                                             const std::set<std::string>& known) {
+  std::set<std::string> given;
+  while (!args.empty() && args[0].starts_with("--")) {
+    if (!known.count(args[0])) return std::nullopt;
+    given.insert(args[0]);
+    args.erase(args.begin());
+  }
+  return given;
+}
+
+// NUMBER FOLDER [DIR] of the backup and the retrieval; the folder as the command line names it
+// (before the installation is entered).
+struct TestAndFolder {
+  std::string idNumber, stem, folder;
+  std::optional<std::string> dir;
+};
+
+TestAndFolder testAndFolder(const std::vector<std::string>& args) {
+  TestAndFolder t{args[0], "", "", optionalArg(args, 2)};
+  if (!idNumberAcceptable(t.idNumber))
+    throw CommandFailed("'" + t.idNumber + "' is no identification number (nine characters " +
+                        "without spaces or punctuation)");
+  t.stem = testStem(t.idNumber);
+  std::error_code ec;
+  const fs::path folder = fs::absolute(args[1], ec).lexically_normal();
+  if (ec || !fs::is_directory(folder, ec)) throw CommandFailed("there is no folder " + args[1]);
+  t.folder = folder.string();
+  return t;
+}
+
+// The copy of a backup or a retrieval, compared file by file; fails unless every file was
+// copied whole and is the same as its original.
+int copyAndCompare(const std::string& from, const std::string& to, const std::string& stem) {
+  int copied = 0;
+  FaultPlan faults(RunSettings::fromEnvironment().faults);
+  try {
+    copied = copyTestFiles(from, to, stem, &faults);
+  } catch (const DosError& e) {
+    throw CommandFailed(errorText(e.number()) + " (error " + std::to_string(e.number()) +
+                        "): " + e.file() + "; nothing was changed");
+  }
+  if (!sameTestFiles(from, to, stem))
+    throw CommandFailed("the copies in " + to + " differ from their originals");
+  return copied;
+}
+
+// vantiro backup [--erase [--with-history]] NUMBER FOLDER [DIR]: the backup of the menu for a
+// schedule. A backup of the number in the folder is replaced only when it is the same test, or
+// one the archive keeps (the menu would ask); the erase comes only after every copy compared.
+int backupCommand(const std::vector<std::string>& given) {
+  std::vector<std::string> args = given;
+  const auto flags = options(args, {"--erase", "--with-history"});
+  if (!flags || args.size() < 2 || args.size() > 3 ||
+      (flags->count("--with-history") && !flags->count("--erase")))
+    return usageError();
+  const TestAndFolder t = testAndFolder(args);
+  std::unique_ptr<archive::Archive> a = archiveOf(t.dir);
+  const TestLock lock = lockTests(fs::current_path());
+  const std::string data = a->vantdataDir();
+  if (testFiles(data, t.stem).empty())
+    throw CommandFailed("no stored files were found for " + t.idNumber);
+  if (fs::equivalent(t.folder, data))
+    throw CommandFailed(t.folder + " is the folder the tests are stored in");
+  const archive::FolderTest old = archive::testInFolder(t.folder, t.stem);
+  if (!old.files.empty() && !sameTestFiles(data, t.folder, t.stem) &&
+      !a->entryWithFiles(t.stem, archive::fingerprintOf(archive::readFiles(t.folder, old.files))))
+    throw CommandFailed(t.folder + " holds another backup of " + t.idNumber +
+                        " that the archive does not keep; it was not replaced");
+  std::string result = std::to_string(copyAndCompare(data, t.folder, t.stem)) +
+                       " file(s) of test " + t.idNumber + " were copied to " + t.folder +
+                       " and compared";
+  if (flags->count("--erase")) {
+    const fs::path tempstor = archive::existingEntry(fs::current_path(), "TEMPSTOR");
+    result += "; " + std::to_string(eraseTest(data, tempstor, t.stem)) + " file(s) were erased";
+    a->noteVantdata(t.stem);
+    if (flags->count("--with-history"))
+      result += ", and its history of " + entries(a->eraseHistory(t.stem));
+  }
+  std::cout << result << ".\n";
+  return 0;
+}
+
+// vantiro retrieve [--replace] NUMBER FOLDER [DIR]: the retrieval of the menu; a stored test of
+// the number is replaced, whole, only with --replace (it was recorded in the archive first).
+int retrieveCommand(const std::vector<std::string>& given) {
+  std::vector<std::string> args = given;
+  const auto flags = options(args, {"--replace"});
+  if (!flags || args.size() < 2 || args.size() > 3) return usageError();
+  const TestAndFolder t = testAndFolder(args);
+  std::unique_ptr<archive::Archive> a = archiveOf(t.dir);
+  const TestLock lock = lockTests(fs::current_path());
+  if (archive::testInFolder(t.folder, t.stem).files.empty())
+    throw CommandFailed("no files of test " + t.idNumber + " were found in " + t.folder);
+  if (!testFiles(a->vantdataDir(), t.stem).empty() && !flags->count("--replace")) {
+    const std::optional<archive::EntrySummary> stored = a->newestOf(t.stem);
+    throw CommandFailed("the installation holds " +
+                        (stored ? stored->name + "'s test of " + stored->taken : "a test") +
+                        " under " + t.idNumber + "; --replace replaces it");
+  }
+  const int n = copyAndCompare(t.folder, a->vantdataDir(), t.stem);
+  a->recordVantdata();
+  std::cout << n << " file(s) of test " << t.idNumber << " were retrieved from " << t.folder
+            << " and compared.\n";
+  return 0;
+}
+
 struct Subcommand {
   const char* name;
   size_t minArgs, maxArgs;
@@ -170,16 +283,10 @@ struct Subcommand {
 };
 
 const Subcommand kSubcommands[] = {
-    {"list", 0, 1, listCommand},
-    {"restore", 1, 2, restoreCommand},
-    {"check", 0, 1, checkCommand},
-    {"export", 4, 10, exportCommand},
+    {"list", 0, 1, listCommand},     {"restore", 1, 2, restoreCommand},
+    {"check", 0, 1, checkCommand},   {"export", 4, 10, exportCommand},
+    {"backup", 2, 5, backupCommand}, {"retrieve", 2, 4, retrieveCommand},
 };
-
-int usageError() {
-  std::cerr << usage();
-  return 2;
-}
 
 }  // namespace
 
@@ -193,6 +300,13 @@ std::string usage() {
          "                      [--since yyyy-mm-dd] [--force] [DIR]\n"
          "                                the archived tests for other programs: CSV files in\n"
          "                                the new folder PATH, or the new file PATH\n"
+         "       vantiro backup [--erase [--with-history]] NUMBER FOLDER [DIR]\n"
+         "                                copies a test to a folder and compares the copies;\n"
+         "                                --erase then erases it from the installation, and\n"
+         "                                --with-history from the archive too\n"
+         "       vantiro retrieve [--replace] NUMBER FOLDER [DIR]\n"
+         "                                copies a test from a folder into the installation;\n"
+         "                                --replace replaces the test stored under NUMBER\n"
          "       vantiro --help | --version\n"
          "  DIR is the installation directory (default: $VANTIRO_HOME, else\n"
          "  $XDG_DATA_HOME/vantiro, else ~/.local/share/vantiro), created on first use;\n"
@@ -200,6 +314,7 @@ std::string usage() {
 }
 
 int runCommandLine(const std::vector<std::string>& args) {
+  ignoreWriteSignals();
   if (args.empty()) return runDriver(std::nullopt);
   const std::string& first = args[0];
   if (first == "-h" || first == "--help") {

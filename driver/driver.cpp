@@ -112,15 +112,6 @@ Listing listing(const std::string& dir) {
   return files;
 }
 
-bool sameBytes(const fs::path& a, const fs::path& b) {
-  std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
-  if (!x || !y) return false;
-  std::ostringstream bx, by;
-  bx << x.rdbuf();
-  by << y.rdbuf();
-  return bx.str() == by.str();
-}
-
 }  // namespace
 
 Driver::Driver(Run& run, Launcher& launcher, std::string installDir, std::string startDir,
@@ -178,8 +169,7 @@ void Driver::menu() {
     std::string notice = notice_;
     notice_.clear();
     if (pid_t holder = TestLock::holder(hostDir("TEMPSTOR")); holder != 0)
-      notice = "A test is under way in this installation (process " +
-               std::to_string(holder > 0 ? holder : 0) + ").";
+      notice = testUnderWay(holder);
     // Below the entries (rows 6 to 17): the prompt, then a notice, then the first-use note.
     if (!notice.empty()) {
       run_.locate(21, 1);
@@ -206,14 +196,37 @@ void Driver::menu() {
       continue;
     }
     if (!picked->run) return;
-    (this->*(picked->run))();
+    // A write of the driver's own that failed (a full disk) ends the entry, not the driver.
+    ownWrite([&] { (this->*(picked->run))(); });
   }
+}
+
+bool Driver::ownWrite(const std::function<void()>& op) {
+  int number = 0;
+  std::string file;
+  try {
+    op();
+    return true;
+  } catch (const FatalError& f) {
+    number = f.number;
+    file = f.file;
+  } catch (const DosError& e) {
+    number = e.number();
+    file = e.file();
+  }
+  const std::string what = errorText(number) + " (error " + std::to_string(number) + "): ";
+  const std::string kept = "; the test's files are kept.";
+  notice_ = what + clip(file, std::max<size_t>(20, 80 - what.size() - kept.size())) + kept;
+  return false;
 }
 
 bool Driver::runOne(const std::string& program) {
   PrintedOutput printed;
   int status = launcher_.launch(program);
   if (status == 3) throw ProgramExit{3};  // the keystrokes ran out inside the program
+  // Told to end while the program ran: the program has ended, the terminal is restored as the
+  // driver ends; the next start records the test as it stands.
+  if (launcher_.endingSignal()) throw ProgramExit{128 + launcher_.endingSignal()};
   printed.tell(run_);
   if (status == 0) return true;
   if (status == 127) {
@@ -261,10 +274,10 @@ bool Driver::runSteps(const std::vector<Step>& steps, const std::string& idNumbe
         if (analysed && step.program == "assess2") *analysed = true;
         break;
       case Step::kAskOutput:
-        askOutput(step.program);
+        if (!ownWrite([&] { askOutput(step.program); })) return false;
         break;
       case Step::kPersonalData:
-        restorePersonalData(run_, idNumber);
+        if (!ownWrite([&] { restorePersonalData(run_, idNumber); })) return false;
         break;
     }
   }
@@ -273,17 +286,18 @@ bool Driver::runSteps(const std::vector<Step>& steps, const std::string& idNumbe
 
 // TEMPSTOR\CHOICE is removed first so that a set-up ended at the information screen, which
 // writes nothing, is not mistaken for the choice of an earlier test.
-void Driver::startTest(const char* startMode) {
-  run_.writeValue("TEMPSTOR\\special", startMode);
+bool Driver::startTest(const char* startMode) {
+  if (!ownWrite([&] { run_.writeValue("TEMPSTOR\\special", startMode); })) return false;
   std::error_code ec;
   fs::remove(run_.fs().hostPath("TEMPSTOR\\CHOICE"), ec);
+  return true;
 }
 
 std::optional<TestLock> Driver::lockForTest() {
   pid_t holder = 0;
   std::optional<TestLock> lock = TestLock::take(hostDir("TEMPSTOR"), &holder);
   if (!lock)
-    message({"A test is under way in this installation (process " + std::to_string(holder) + ").",
+    message({testUnderWay(holder),
              "Until it ends, only the comparison of tests, the documentation and the",
              "distributor form can be used here."});
   return lock;
@@ -348,8 +362,7 @@ void Driver::newTest() {
   const bool kept = withArchive([](archive::Archive& a) { a.recordVantdata(); });
   const std::string data = hostDir("VANTDATA");
   const Listing before = listing(data);
-  startTest("0");
-  if (!runOne("symptom1")) return;
+  if (!startTest("0") || !runOne("symptom1")) return;
   if (!run_.fileExists("TEMPSTOR\\CHOICE")) return;
   int choice = wholeNumber(run_.readValue("TEMPSTOR\\CHOICE"));
   std::vector<Step> steps = stepsForChoice(choice);
@@ -489,10 +502,9 @@ void Driver::continueIntake() {
     return;
   }
   withArchive([](archive::Archive& a) { a.recordVantdata(); });
-  startTest("4");
-  if (!runOne("symptom1")) return;
-  run_.writeValue("TEMPSTOR\\SSN", id);
+  if (!startTest("4") || !runOne("symptom1")) return;
   bool analysed = false;
+  if (!ownWrite([&] { run_.writeValue("TEMPSTOR\\SSN", id); })) return;
   const bool finished = runSteps(stepsForContinuedIntake(), id, &analysed);
   recordRun(testStem(id), finished, analysed);
   if (finished) message({"The food intake of " + id + " is complete."});
@@ -555,9 +567,10 @@ void Driver::retrieve() {
       message({"The stored test could not be put in the archive, so it was kept.", clip(notice_)});
       return;
     }
-    eraseTestFiles(data, stem);
   }
-  int n = copyTestFiles(folder, data, stem);
+  // The retrieved set replaces the stored one whole, or not at all.
+  int n = 0;
+  if (!ownWrite([&] { n = copyTestFiles(folder, data, stem, &run_.fs().faults()); })) return;
   withArchive([](archive::Archive& a) { a.recordVantdata(); });
   message({std::to_string(n) + " file(s) of test " + id + " were retrieved."});
 }
@@ -591,13 +604,12 @@ void Driver::backUp() {
       message({"The backup in the folder was kept; nothing was copied."});
       return;
     }
-    // The whole older backup goes, so that no file of it stays beside the new one.
-    eraseTestFiles(folder, stem);
   }
-  int n = copyTestFiles(data, folder, stem);
-  bool same = testFiles(folder, stem).size() == stored.size();
-  for (const std::string& name : stored)
-    same = same && sameBytes(fs::path(data) / name, fs::path(folder) / name);
+  // The whole older backup goes with the copy, so that no file of it stays beside the new one;
+  // a copy that fails leaves it as it was.
+  int n = 0;
+  if (!ownWrite([&] { n = copyTestFiles(data, folder, stem, &run_.fs().faults()); })) return;
+  const bool same = sameTestFiles(data, folder, stem);
   run_.cls();
   run_.locate(5, 5);
   run_.printLine(std::to_string(n) + " file(s) of test " + id + " were copied to");
@@ -610,14 +622,31 @@ void Driver::backUp() {
   }
   run_.locate(8, 5);
   run_.printLine("Every copy was compared with its stored file, byte for byte.");
-  if (askYesNo("Erase them from the installation now")) {
-    int erased = eraseTestFiles(data, stem);
-    withArchive([&](archive::Archive& a) { a.noteVantdata(stem); });
-    message({std::to_string(erased) + " file(s) of test " + id + " were erased.",
-             "They can be retrieved from the backup folder."});
-  } else {
+  if (!askYesNo("Erase them from the installation now")) {
     message({"The stored files of test " + id + " were kept."});
+    return;
   }
+  size_t kept = 0;
+  withArchive([&](archive::Archive& a) { kept = a.entriesOf(stem).size(); });
+  bool history = false;
+  if (kept > 0) {
+    run_.cls();
+    run_.locate(5, 5);
+    run_.printLine("The archive keeps the history of " + id + ": " + std::to_string(kept) +
+                   (kept == 1 ? " test." : " tests."));
+    run_.locate(6, 5);
+    run_.printLine("Erasing it as well removes every entry of that number for good.");
+    history = askYesNo("Erase the history from the archive as well");
+  }
+  const int erased = eraseTest(data, hostDir("TEMPSTOR"), stem);
+  withArchive([&](archive::Archive& a) { a.noteVantdata(stem); });
+  std::vector<std::string> lines = {std::to_string(erased) + " file(s) of test " + id +
+                                    " were erased."};
+  int removed = 0;
+  if (history && withArchive([&](archive::Archive& a) { removed = a.eraseHistory(stem); }))
+    lines.push_back("Its history was erased from the archive as well: " + entries(removed) + ".");
+  lines.push_back("They can be retrieved from the backup folder.");
+  message(lines);
 }
 
 // The settings of the installation that a person may want to change, each in its own file.
@@ -725,7 +754,6 @@ int runDriver(const std::optional<std::string>& installArgument) {
     std::cerr << "vantiro: " << visibleControls(e.what()) << "\n";
     return 1;
   }
-  ::signal(SIGPIPE, SIG_IGN);
   OpenedArchive opened = openArchive(inst.dir);
 
   RunSettings settings = RunSettings::fromEnvironment();

@@ -11,9 +11,9 @@
 
 #include "archive/archive.h"
 #include "common/run.h"
+#include "common/test_lock.h"
 #include "driver/launcher.h"
 #include "driver/plan.h"
-#include "driver/test_lock.h"
 
 namespace vt::driver {
 
@@ -56,7 +56,12 @@ class Driver {
   bool askYesNo(const std::string& question);
   void message(const std::vector<std::string>& lines);
   std::string hostDir(const char* dosDir);
-  void startTest(const char* startMode);
+  // Writes TEMPSTOR\special for a test; false when that failed (the menu then says why).
+  bool startTest(const char* startMode);
+  // Runs a step that writes files of the driver's own (scratch files, copies); a failure (a full
+  // disk) becomes the one-line notice of the menu, and false: the test goes no further, and
+  // nothing of it is lost.
+  bool ownWrite(const std::function<void()>& op);
   // The lock of the installation for a test; nullopt (after saying who holds it) when another
   // driver's test is under way.
   std::optional<TestLock> lockForTest();

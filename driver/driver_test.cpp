@@ -10,7 +10,6 @@
 #include "driver/install.h"
 #include "driver/plan.h"
 #include "driver/stored_tests.h"
-#include "driver/test_lock.h"
 
 namespace fs = std::filesystem;
 
@@ -35,28 +34,6 @@ struct TempDir {
   }
   fs::path path;
 };
-
-// One holder at a time, who is named; the programs learn the descriptor while it is held.
-TEST(TestLock, OneHolderAtATime) {
-  TempDir t;
-  const std::string tempstor = t.path.string();
-  pid_t holder = 0;
-  {
-    std::optional<TestLock> first = TestLock::take(tempstor, &holder);
-    ASSERT_TRUE(first);
-    ASSERT_NE(std::getenv(kLockFdSetting), nullptr);
-    EXPECT_EQ(TestLock::holder(tempstor), ::getpid());
-    EXPECT_FALSE(TestLock::take(tempstor, &holder));
-    EXPECT_EQ(holder, ::getpid());
-    EXPECT_EQ(t.read("lock"), std::to_string(::getpid()) + "\n");
-    struct stat st {};
-    ASSERT_EQ(::stat((t.path / "lock").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
-  }
-  EXPECT_EQ(std::getenv(kLockFdSetting), nullptr);
-  EXPECT_EQ(TestLock::holder(tempstor), 0);
-  EXPECT_TRUE(TestLock::take(tempstor, &holder));
-}
 
 TEST(Install, DirectoryResolution) {
   static std::map<std::string, std::string> vars;
@@ -129,21 +106,52 @@ TEST(Plan, OrderForEachChoice) {
             (V{"personal", "nutricalc", "ask:nutritab", "nutritab"}));
 }
 
-TEST(StoredTests, FindCopyAndErase) {
+TEST(StoredTests, FindAndCopyAsOneSet) {
   TempDir t;
   for (const char* f :
        {"12345678.9A1", "12345678.9e12", "12345678.9G", "12345678.9XYZW", "12345678.8A1", "other"})
-    t.write(std::string("data/") + f, "x\r\n");
-  fs::create_directories(t.path / "backup");
-  t.write("backup/12345678.9A1", "old\r\n");
-  EXPECT_EQ(testFiles((t.path / "data").string(), "12345678.9"),
+    t.write(std::string("data/") + f, std::string(f) + "\r\n");
+  t.write("backup/12345678.9a1", "old\r\n");
+  t.write("backup/12345678.9P1", "of the older backup\r\n");
+  const std::string data = (t.path / "data").string(), backup = (t.path / "backup").string();
+  EXPECT_EQ(testFiles(data, "12345678.9"),
             (std::vector<std::string>{"12345678.9A1", "12345678.9G", "12345678.9e12"}));
-  EXPECT_EQ(copyTestFiles((t.path / "data").string(), (t.path / "backup").string(), "12345678.9"),
-            3);
-  EXPECT_EQ(t.read("backup/12345678.9A1"), "x\r\n");
-  EXPECT_EQ(eraseTestFiles((t.path / "data").string(), "12345678.9"), 3);
+  EXPECT_FALSE(sameTestFiles(data, backup, "12345678.9"));
+  // The set replaces the older backup whole; a name of another case is replaced where it stands.
+  EXPECT_EQ(copyTestFiles(data, backup, "12345678.9"), 3);
+  EXPECT_EQ(testFiles(backup, "12345678.9"),
+            (std::vector<std::string>{"12345678.9G", "12345678.9a1", "12345678.9e12"}));
+  EXPECT_EQ(t.read("backup/12345678.9a1"), "12345678.9A1\r\n");
+  EXPECT_TRUE(sameTestFiles(data, backup, "12345678.9"));
+  int entries = 0;
+  for (auto& e : fs::directory_iterator(t.path / "backup")) entries += !e.path().empty();
+  EXPECT_EQ(entries, 3);  // no temporary file is left
+}
+
+// The erase takes the test's files with the temporary files of their interrupted writes, and
+// TEMPSTOR's scratch files when they are this test's; the lock and other tests stay.
+TEST(StoredTests, EraseLeavesNothingOfTheTest) {
+  TempDir t;
+  for (const char* f : {"12345678.9A1", "12345678.9G", ".12345678.9A1.cy8Jcs", "12345678.8A1",
+                        ".12345678.8A1.Ab12cd"})
+    t.write(std::string("data/") + f, "x\r\n");
+  const std::string data = (t.path / "data").string(), tempstor = (t.path / "tempstor").string();
+  auto scratch = [&](const char* ssn) {
+    for (const char* f : {"xname", "strfile", ".xname.Xy12z9", "lock"})
+      t.write(std::string("tempstor/") + f, "x\r\n");
+    t.write("tempstor/SSN", std::string(ssn) + "\r\n");
+  };
+  scratch("987654321");  // another test's
+  EXPECT_EQ(eraseTest(data, tempstor, "12345678.9"), 3);
+  EXPECT_TRUE(fs::exists(t.path / "tempstor" / "xname"));
+  scratch("123456789");
+  EXPECT_EQ(eraseTest(data, tempstor, "12345678.9"), 4);  // SSN among them
+  std::vector<std::string> left;
+  for (auto& e : fs::directory_iterator(t.path / "tempstor"))
+    left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"lock"});
   EXPECT_TRUE(fs::exists(t.path / "data" / "12345678.8A1"));
-  EXPECT_EQ(testFiles((t.path / "data").string(), "12345678.9").size(), 0u);
+  EXPECT_TRUE(fs::exists(t.path / "data" / ".12345678.8A1.Ab12cd"));
 }
 
 struct RestoreTest : ::testing::Test {

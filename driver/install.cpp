@@ -7,9 +7,14 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <stdexcept>
+
+#include "common/dos_error.h"
+#include "common/dos_fs.h"
+#include "common/test_lock.h"
 
 namespace fs = std::filesystem;
 
@@ -46,14 +51,26 @@ bool makeDirectory(const fs::path& p) {
 
 bool makeFile(const fs::path& p, const std::string& line) {
   std::error_code ec;
-  if (fs::exists(p, ec)) return false;
-  {
-    std::ofstream out(p, std::ios::binary);
-    out << line << "\r\n";
-    if (!out) throw std::runtime_error("cannot write " + p.string());
+  if (fs::exists(fs::symlink_status(p, ec))) return false;
+  try {
+    writeFileWhole(p.string(), line + "\r\n");
+  } catch (const DosError& e) {
+    throw std::runtime_error("cannot write " + p.string() + ": " + errorText(e.number()));
   }
-  fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write, ec);
   return true;
+}
+
+// The temporary files that writes cut short (a process killed mid-write) left in TEMPSTOR and
+// VANTDATA hold names and answers; every start removes them, unless a test is under way that
+// may be writing them now.
+void removeInterruptedWrites(const fs::path& root) {
+  const std::time_t start = std::time(nullptr);
+  const fs::path tempstor = existing(root, "TEMPSTOR");
+  pid_t holder = 0;
+  const std::optional<TestLock> lock = TestLock::take(tempstor.string(), &holder);
+  if (!lock) return;
+  vt::removeInterruptedWrites(tempstor.string(), start);
+  vt::removeInterruptedWrites(existing(root, "VANTDATA").string(), start);
 }
 
 }  // namespace
@@ -82,6 +99,7 @@ Installation enterInstallation(const std::optional<std::string>& argument) {
   inst.created = ensureInstallation(inst.dir);
   if (::chdir(inst.dir.c_str()) != 0)
     throw std::runtime_error("cannot enter " + inst.dir + ": " + std::strerror(errno));
+  removeInterruptedWrites(inst.dir);
   return inst;
 }
 

@@ -17,8 +17,10 @@ std::string installationDirectory(const std::optional<std::string>& argument,
 bool ensureInstallation(const std::string& dir);
 
 // The installation directory of the command line, made absolute, ready to use and entered
-// (the working directory of the driver and its programs). Throws std::runtime_error with one
-// readable line when it names something that is not a folder or cannot be made.
+// (the working directory of the driver and its programs); when no test is under way there, the
+// temporary files of interrupted writes are removed from TEMPSTOR and VANTDATA. Throws
+// std::runtime_error with one readable line when it names something that is not a folder or cannot
+// be made.
 struct Installation {
   std::string dir;
   bool created = false;

@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
 
 #include "common/terminal.h"
@@ -57,6 +59,20 @@ int keysFile(const std::string& bytes) {
   return fd;
 }
 
+// The signals the driver passes on to the program it runs.
+constexpr int kPassedOn[] = {SIGINT, SIGTERM, SIGHUP};
+
+volatile sig_atomic_t g_child = 0;
+volatile sig_atomic_t g_ending = 0;
+
+// A signal that ends the driver ends its program first, which then restores the terminal as it
+// always does; the driver ends after it. Ctrl-C ends only the program, as the terminal sends it
+// to both.
+void passOn(int sig) {
+  if (sig != SIGINT) g_ending = sig;
+  if (g_child > 0) ::kill(static_cast<pid_t>(g_child), sig);
+}
+
 }  // namespace
 
 int Launcher::launch(const std::string& program) {
@@ -65,17 +81,31 @@ int Launcher::launch(const std::string& program) {
   if (run_.terminal()) run_.terminal()->suspend();
   const std::string exe = programDir_ + "/" + program;
 
-  struct sigaction ignore {
-  }, oldInt{}, oldQuit{};
+  sigset_t passed, before;
+  sigemptyset(&passed);
+  for (int sig : kPassedOn) sigaddset(&passed, sig);
+  struct sigaction pass {
+  }, ignore{}, oldQuit{};
+  struct sigaction old[std::size(kPassedOn)];
+  pass.sa_handler = passOn;
+  pass.sa_mask = passed;
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
-  // Ctrl-C while a program runs ends that program; the driver goes back to its menu.
-  ::sigaction(SIGINT, &ignore, &oldInt);
+  // Until the program's id is known, a signal waits.
+  ::sigprocmask(SIG_BLOCK, &passed, &before);
+  g_ending = 0;
+  for (size_t i = 0; i < std::size(kPassedOn); ++i) ::sigaction(kPassedOn[i], &pass, &old[i]);
   ::sigaction(SIGQUIT, &ignore, &oldQuit);
+  const pid_t driver = ::getpid();
   pid_t pid = ::fork();
   if (pid == 0) {
-    ::signal(SIGINT, SIG_DFL);
+    for (int sig : kPassedOn) ::signal(sig, SIG_DFL);
     ::signal(SIGQUIT, SIG_DFL);
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
+    // A driver killed outright takes its program with it, rather than leave it reading the
+    // terminal.
+    ::prctl(PR_SET_PDEATHSIG, SIGHUP);
+    if (::getppid() != driver) ::_exit(127);
     if (::chdir(installDir_.c_str()) != 0) ::_exit(127);
     ::setenv("VANTIRO_NESTED", "1", 1);
     if (fd >= 0) {
@@ -88,13 +118,19 @@ int Launcher::launch(const std::string& program) {
   }
   int status = 127;
   if (pid > 0) {
+    g_child = pid;
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
     int w = 0;
     while (::waitpid(pid, &w, 0) < 0 && errno == EINTR) {
     }
     status = WIFEXITED(w) ? WEXITSTATUS(w) : 128 + WTERMSIG(w);
   }
-  ::sigaction(SIGINT, &oldInt, nullptr);
+  ::sigprocmask(SIG_BLOCK, &passed, nullptr);
+  g_child = 0;
+  ending_ = g_ending;
+  for (size_t i = 0; i < std::size(kPassedOn); ++i) ::sigaction(kPassedOn[i], &old[i], nullptr);
   ::sigaction(SIGQUIT, &oldQuit, nullptr);
+  ::sigprocmask(SIG_SETMASK, &before, nullptr);
   if (fd >= 0) {
     off_t used = ::lseek(fd, 0, SEEK_CUR);
     if (used > 0) keys_->skip(static_cast<size_t>(used));

@@ -21,14 +21,18 @@ class Launcher {
         installDir_(std::move(installDir)) {}
 
   // Runs the program to its end; returns its exit status (128 + signal when it was killed,
-  // 127 when it could not be started).
+  // 127 when it could not be started). SIGINT, SIGTERM and SIGHUP to the driver meanwhile are
+  // passed on to the program.
   int launch(const std::string& program);
+  // The SIGTERM or SIGHUP that came while the last program ran (0: none): the driver ends.
+  int endingSignal() const { return ending_; }
 
  private:
   Run& run_;
   MemorySource* keys_;
   std::string programDir_;
   std::string installDir_;
+  int ending_ = 0;
 };
 
 // The folder of the running executable.

@@ -259,7 +259,7 @@ TEST_F(ArchiveScenario, BackupAsksBeforeReplacingABackupAndErasesOnlyAfterCompar
   EXPECT_TRUE(hasLine(no, "The backup in the folder was kept; nothing was copied."));
   EXPECT_TRUE(s.exists("backup/12345678.9FQ"));
 
-  RunResult yes = driver("5\r123456789\r" + backup() + "\rY\rY\r \r8\r");
+  RunResult yes = driver("5\r123456789\r" + backup() + "\rY\rY\rN\r \r8\r");
   EXPECT_TRUE(hasLine(yes, "Every copy was compared with its stored file, byte for byte."));
   EXPECT_TRUE(hasLine(yes, "file(s) of test 123456789 were erased."));
   EXPECT_EQ(testFiles("backup"), (Lines{"A1", "A2", "A3", "A5", "B1", "B2", "B3", "C1", "C2", "C3",

@@ -806,7 +806,7 @@ TEST_F(WholeFoodIntakeTest, BackedUpAndRetrievedTestReviewsAsBefore) {
   for (const char* suffix : suffixes) stored.push_back(s.readRaw(answerFile(suffix)));
 
   s.writeRaw("backup/.keep", "");
-  driver("5\r123456789\r" + s.dir() + "/backup\rY\r \r8\r");
+  driver("5\r123456789\r" + s.dir() + "/backup\rY\rN\r \r8\r");
   for (const char* suffix : suffixes) {
     EXPECT_FALSE(s.exists(answerFile(suffix))) << suffix;
     EXPECT_TRUE(s.exists("backup/12345678.9" + std::string(suffix))) << suffix;

@@ -76,7 +76,7 @@ TEST_F(WholeTest, ReviewBackupAndRetrieve) {
 
   // Back up to a folder and erase, then retrieve from it.
   s.writeRaw("backup/.keep", "");
-  driver("5\r123456789\r" + s.dir() + "/backup\rY\r \r8\r");
+  driver("5\r123456789\r" + s.dir() + "/backup\rY\rN\r \r8\r");
   EXPECT_FALSE(s.exists(answerFile("A1")));
   EXPECT_TRUE(s.exists("backup/12345678.9A1"));
   driver("4\r" + s.dir() + "/backup\r123456789\r \r8\r");

@@ -60,6 +60,8 @@ class Scenario {
 
   // Extra environment for every run (VANTIRO_DATE is 03-25-1992 unless set here).
   std::map<std::string, std::string> env;
+  // A limit on the size of the files each run writes, in bytes, as `ulimit -f` sets it (0: none).
+  long fileSizeLimit = 0;
 
   // Runs build/bin/<program> in the directory with the keystrokes given (pauses off, the
   // clock stepping by 0.5 s, printer to printer.txt, screen log to a fresh file).

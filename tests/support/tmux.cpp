@@ -52,6 +52,14 @@ void Tmux::enter() {
   tmux("send-keys Enter");
 }
 
+void Tmux::key(const std::string& name) {
+  tmux("send-keys " + name);
+}
+
+bool Tmux::alternateScreen() {
+  return tmux("display-message -p '#{alternate_on}'") == "1\n";
+}
+
 std::string Tmux::capture() {
   return tmux("capture-pane -p");
 }

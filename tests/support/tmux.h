@@ -15,6 +15,10 @@ class Tmux {
   // Types text literally; Enter with enter().
   void type(const std::string& text);
   void enter();
+  // Sends one key by its tmux name ("C-z").
+  void key(const std::string& name);
+  // Whether the window shows the alternate screen (a full-screen program's) now.
+  bool alternateScreen();
   // The window's rows joined with "\n".
   std::string capture();
   // Waits (up to `seconds`) until the window shows the text; false when it never did.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,7 @@ struct TerminalTest : ::testing::Test {
   void TearDown() override {
     term.reset();
     fs::remove_all(dir);
+    fs::remove(dir.string() + ".before");
   }
   std::string read(const fs::path& p) {
     std::ifstream in(p);
@@ -51,10 +53,43 @@ struct TerminalTest : ::testing::Test {
     ASSERT_TRUE(term->waitFor("$ ")) << term->capture();
     expectModesRestored();
   }
+  // The first line a shell command prints ("" when none).
+  static std::string output(const std::string& command) {
+    std::string out;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+      char buf[256];
+      while (std::fgets(buf, sizeof buf, p)) out += buf;
+      ::pclose(p);
+    }
+    return out.substr(0, out.find('\n'));
+  }
+  std::string driverPid() { return output("pgrep -o -f 'vantiro " + dir.string() + "$'"); }
+  // The symptom1 this driver started: other tests may run their own at the same time.
+  std::string symptom1Pid() { return output("pgrep -x symptom1 -P " + driverPid()); }
+  // Ends the symptom1 under way; the driver says so, and is left from its menu.
+  void endProgramThenLeave() {
+    ASSERT_EQ(std::system(("kill -TERM " + symptom1Pid()).c_str()), 0);
+    ASSERT_TRUE(term->waitFor("was interrupted")) << term->capture();
+    term->type("x");
+    ASSERT_TRUE(term->waitFor("Type the number of your choice")) << term->capture();
+    term->type("8");
+    term->enter();
+    ASSERT_TRUE(term->waitFor("$ ")) << term->capture();
+    expectModesRestored();
+  }
+  void stopAndGoOn(const std::string& shows) {
+    term->key("C-z");
+    ASSERT_TRUE(term->waitFor("Stopped")) << term->capture();
+    EXPECT_FALSE(term->alternateScreen());
+    expectModesRestored();
+    term->type("fg");
+    term->enter();
+    ASSERT_TRUE(term->waitFor(shows)) << term->capture();  // drawn again on a cleared screen
+    EXPECT_TRUE(term->alternateScreen());
+  }
   void expectModesRestored() {
     term->shell("stty -g > " + (dir.string() + ".after"));
     EXPECT_EQ(read(dir.string() + ".before"), read(dir.string() + ".after"));
-    fs::remove(dir.string() + ".before");
     fs::remove(dir.string() + ".after");
   }
   fs::path dir;
@@ -83,16 +118,45 @@ TEST_F(TerminalTest, ProgramKilledMidQuestionRestoresTheTerminal) {
   ASSERT_TRUE(term->waitFor("Please type your full name")) << term->capture();
   term->type("Jane Q");
   ASSERT_TRUE(term->waitFor("Jane Q"));
-  // Only the symptom1 this driver started: other tests may run their own at the same time.
-  const std::string driverPid = "$(pgrep -o -f 'vantiro " + dir.string() + "$')";
-  ASSERT_EQ(std::system(("pkill -TERM -x symptom1 -P " + driverPid).c_str()), 0);
-  ASSERT_TRUE(term->waitFor("was interrupted")) << term->capture();
-  term->type("x");
-  ASSERT_TRUE(term->waitFor("Type the number of your choice")) << term->capture();
-  term->type("8");
+  endProgramThenLeave();
+}
+
+// SIGTERM or SIGHUP to the driver while a program runs: the program is ended, not left reading
+// the terminal, and the terminal is back in its modes on its normal screen.
+TEST_F(TerminalTest, TheDriverToldToEndTakesItsProgramAlongAndRestoresTheTerminal) {
+  for (const char* sig : {"TERM", "HUP"}) {
+    startDriver();
+    term->type("1");
+    term->enter();
+    ASSERT_TRUE(term->waitFor("PRESS ANY KEY TO CONTINUE!")) << term->capture();
+    const std::string program = symptom1Pid();
+    ASSERT_FALSE(program.empty());
+    ASSERT_EQ(std::system(("kill -" + std::string(sig) + " " + driverPid()).c_str()), 0);
+    ASSERT_TRUE(term->waitFor("$ ")) << sig << "\n" << term->capture();
+    EXPECT_FALSE(term->alternateScreen()) << sig;
+    bool gone = false;
+    for (int i = 0; i < 100 && !gone; ++i) {
+      gone = !fs::exists("/proc/" + program);
+      if (!gone) term->waitFor("never shown", 0.05);
+    }
+    EXPECT_TRUE(gone) << sig << ": symptom1 " << program << " is still there";
+    expectModesRestored();
+  }
+}
+
+// Ctrl-Z gives the shell its terminal as it was, the normal screen in its own modes; fg brings
+// back the whole screen, in raw mode (one key is taken without Enter). At the menu, and while a
+// program the driver started has the terminal.
+TEST_F(TerminalTest, CtrlZAndFgLeaveAndTakeBackTheTerminal) {
+  startDriver();
+  stopAndGoOn("Type the number of your choice");
+  term->type("1");
   term->enter();
-  ASSERT_TRUE(term->waitFor("$ ")) << term->capture();
-  expectModesRestored();
+  ASSERT_TRUE(term->waitFor("PRESS ANY KEY TO CONTINUE!")) << term->capture();
+  stopAndGoOn("PRESS ANY KEY TO CONTINUE!");
+  term->type("x");
+  ASSERT_TRUE(term->waitFor("Please type your full name")) << term->capture();
+  endProgramThenLeave();
 }
 
 // Turns report pages with Enter until the driver says the test is complete.
