@@ -33,8 +33,10 @@ void chooseAllowanceSet(Run& run) {
       run.writeValue(kAllowanceSettingFile, allowanceSetValue(set));
       run.cls();
       run.locate(8, 5);
-      run.printLine(std::string("The reports now compare with ") + describe(set) + ".");
-      run.locate(10, 5);
+      run.printLine("The reports now compare with");
+      run.locate(9, 5);
+      run.printLine(std::string(describe(set)) + ".");
+      run.locate(11, 5);
       run.print("Press any key to return to the menu.");
       run.waitKey();
       return;

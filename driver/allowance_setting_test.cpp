@@ -48,7 +48,9 @@ TEST_F(AllowanceSettingTest, EachChoiceWritesItsValueAndAnEnterKeepsTheFile) {
   EXPECT_NE(choose("\r").find("Now in use: the suite's own allowances (1989)."), std::string::npos);
   EXPECT_FALSE(fs::exists(dir / "xrda"));  // the default needs no file
 
-  EXPECT_NE(choose("2\rx").find("The reports now compare with the Dietary Reference Intakes"),
+  // Each line of the screen within its 80 columns.
+  EXPECT_NE(choose("2\rx").find("    The reports now compare with\n"
+                                "    the Dietary Reference Intakes, with upper intake levels.\n"),
             std::string::npos);
   EXPECT_EQ(xrda(), "DRI\r\n");
   EXPECT_EQ(installationAllowanceSet(dir.string()), AllowanceSet::kDri);
