@@ -89,7 +89,9 @@ void cleanEnvironment() {
   for (char** e = environ; *e; ++e) {
     std::string entry = *e;
     std::string name = entry.substr(0, entry.find('='));
-    if (name.rfind("VANTIRO_", 0) == 0 && name != "VANTIRO_BENCH_ROUNDS") names.push_back(name);
+    // The benchmark's own settings (VANTIRO_BENCH_ROUNDS, _KEEP) stay.
+    if (name.rfind("VANTIRO_", 0) == 0 && name.rfind("VANTIRO_BENCH_", 0) != 0)
+      names.push_back(name);
   }
   for (const std::string& name : names) ::unsetenv(name.c_str());
 }
