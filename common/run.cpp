@@ -206,11 +206,17 @@ float Run::clock() {
   }
   timeval tv{};
   ::gettimeofday(&tv, nullptr);
-  time_t secs = tv.tv_sec;
-  tm local{};
-  ::localtime_r(&secs, &local);
+  const tm& local = localTime(tv.tv_sec);
   double s = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + tv.tv_usec / 1e6;
   return static_cast<float>(s);
+}
+
+const tm& Run::localTime(time_t secs) {
+  if (secs != localSecond_) {
+    ::localtime_r(&secs, &local_);
+    localSecond_ = secs;
+  }
+  return local_;
 }
 
 float Run::elapsed(float start, float end) {
@@ -221,9 +227,7 @@ float Run::elapsed(float start, float end) {
 
 std::string Run::date() {
   if (settings_.date) return *settings_.date;
-  time_t now = ::time(nullptr);
-  tm local{};
-  ::localtime_r(&now, &local);
+  const tm& local = localTime(::time(nullptr));
   char buf[48];
   std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
                 local.tm_year + 1900);
