@@ -56,21 +56,34 @@ void Screen::put(char ch) {
   }
 }
 
+namespace {
+
+// The character a cell shows for a byte: control characters show as blanks.
+struct ShownCharacters {
+  char of[256];
+  constexpr ShownCharacters() : of() {
+    for (int b = 0; b < 256; ++b) of[b] = b < 32 || b == 127 ? ' ' : static_cast<char>(b);
+  }
+};
+constexpr ShownCharacters kShown;
+
+char shown(char ch) {
+  return kShown.of[static_cast<unsigned char>(ch)];
+}
+
+}  // namespace
+
 void Screen::print(std::string_view text) {
-  auto shown = [](char ch) {
-    unsigned char u = static_cast<unsigned char>(ch);
-    return u < 32 || u == 127 ? ' ' : ch;
-  };
-  const Cell pen{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
+  const auto fg = static_cast<unsigned char>(fg_);
+  const auto bg = static_cast<unsigned char>(bg_);
   size_t i = 0;
   while (i < text.size()) {
-    // What fits before the last column is written in one pass; the last column wraps.
+    // What fits before the last column is written in one pass (most of every screen's text);
+    // the last column wraps.
     const size_t n = std::min(static_cast<size_t>(kCols - col_), text.size() - i);
     Cell* cell = &cells_[row_ - 1][col_ - 1];
-    for (size_t k = 0; k < n; ++k) {
-      cell[k] = pen;
-      cell[k].ch = shown(text[i + k]);
-    }
+    const char* from = text.data() + i;
+    for (size_t k = 0; k < n; ++k) cell[k] = Cell{shown(from[k]), fg, bg};
     if (n > 0) {
       col_ += static_cast<int>(n);
       justWrapped_ = false;
