@@ -82,6 +82,7 @@ class DosFs {
     std::string name;  // the entry on the host
     unsigned char type = 0;
   };
+  static Known entryLike(int dirFd, const std::string& name);
   Lookup lookUp(const std::string& dosName) const;
   Lookup lookUpToWrite(const std::string& dosName) const;
   // Resolves `part` in the host directory `dir` into `l` (path, found, type, dirState).
