@@ -151,8 +151,12 @@ DosFs::Known DosFs::entryLike(int fd, const std::string& name) {
   }
 }
 
-DosFs::DosFs(std::string workDir, std::map<char, std::string> drives, FaultPlan* faults)
-    : workDir_(std::move(workDir)), drives_(std::move(drives)), faults_(faults) {}
+DosFs::DosFs(std::string workDir, std::map<char, std::string> drives, FaultPlan* faults,
+             bool workDirIsCurrent)
+    : workDir_(std::move(workDir)),
+      here_(workDirIsCurrent ? "." : workDir_),
+      drives_(std::move(drives)),
+      faults_(faults) {}
 
 std::string DosFs::driveDir(char letter) const {
   auto it = drives_.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
@@ -198,11 +202,11 @@ void DosFs::resolve(const std::string& dir, const std::string& part, Lookup& l) 
 DosFs::Lookup DosFs::lookUp(const std::string& dosName) const {
   ++lookups_;
   std::string rest = dosName;
-  std::string base = workDir_;
+  std::string base = here_;
   if (rest.size() >= 2 && rest[1] == ':') {
     if (!std::isalpha(static_cast<unsigned char>(rest[0])))
       throw DosError(kErrBadFileName, dosName);
-    base = driveDir(rest[0]);
+    if (std::string dir = driveDir(rest[0]); dir != workDir_) base = std::move(dir);
     rest.erase(0, 2);
   }
   if (rest.empty()) throw DosError(kErrBadFileName, dosName);
@@ -244,7 +248,12 @@ DosFs::Lookup DosFs::lookUp(const std::string& dosName) const {
 }
 
 std::string DosFs::hostPath(const std::string& dosName) const {
-  return lookUp(dosName).path;
+  return absolute(lookUp(dosName).path);
+}
+
+std::string DosFs::absolute(const std::string& path) const {
+  if (here_ == "." && path.compare(0, 2, "./") == 0) return workDir_ + path.substr(1);
+  return path;
 }
 
 std::string DosFs::reportPath(const std::string& dosName) const {

@@ -110,7 +110,7 @@ Run::Run(RunSettings settings, ErrorHandling handling, std::unique_ptr<Keyboard>
       terminal_(useTerminal ? std::make_unique<Terminal>(settings_.nested) : nullptr),
       keyboard_(keyboard ? std::move(keyboard) : keyboardFor(settings_, terminal_.get())),
       faults_(settings_.faults),
-      fs_(workingDirectory(), settings_.drives, &faults_) {}
+      fs_(workingDirectory(), settings_.drives, &faults_, /*workDirIsCurrent=*/true) {}
 
 Run::~Run() {
   restoreTerminal();
