@@ -227,11 +227,17 @@ float Run::elapsed(float start, float end) {
 
 std::string Run::date() {
   if (settings_.date) return *settings_.date;
-  const tm& local = localTime(::time(nullptr));
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
-                local.tm_year + 1900);
-  return buf;
+  // Each answer's check reads the date (the year rule): it is made again once a second.
+  const time_t now = ::time(nullptr);
+  if (now != dateSecond_) {
+    const tm& local = localTime(now);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
+                  local.tm_year + 1900);
+    dateText_ = buf;
+    dateSecond_ = now;
+  }
+  return dateText_;
 }
 
 int Run::year() {

@@ -165,6 +165,8 @@ class Run {
   double clockValue_ = 0;
   time_t localSecond_ = -1;
   tm local_{};
+  time_t dateSecond_ = -1;
+  std::string dateText_;
 };
 
 // The lines each handled error number prints (empty for a restart or no message).
