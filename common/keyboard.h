@@ -1,6 +1,8 @@
 // Keystrokes: one source (terminal, keystroke file, standard input), decoded into keys.
 #pragma once
 
+#include <sys/types.h>
+
 #include <algorithm>
 #include <deque>
 #include <memory>
@@ -64,7 +66,7 @@ class MemorySource : public ByteSource {
 // keystrokes and leaves the rest (typed ahead, or scripted) to the next program.
 class FdSource : public ByteSource {
  public:
-  FdSource(int fd, bool interactive) : fd_(fd), interactive_(interactive) {}
+  FdSource(int fd, bool interactive);
   std::optional<unsigned char> next() override;
   std::optional<unsigned char> peekNow() override;
   std::optional<unsigned char> peekWithin(int ms) override;
@@ -77,8 +79,17 @@ class FdSource : public ByteSource {
 
  private:
   std::optional<unsigned char> readByte(int timeoutMs);
+  // A regular file (the keys the driver hands over) is always ready: a byte is taken with one
+  // read, without a poll, and a peek looks at what was read ahead from the file's offset, which
+  // only the bytes taken move.
+  std::optional<unsigned char> takeFromFile();
+  std::optional<unsigned char> peekAtFile();
   int fd_;
   bool interactive_;
+  bool regularFile_ = false;
+  off_t offset_ = 0;   // of a regular file: where the next byte is
+  off_t aheadAt_ = 0;  // the file offset of ahead_[0]
+  std::string ahead_;  // bytes read ahead of a regular file, for peeks
   std::deque<unsigned char> pending_;
   bool ended_ = false;
   void (*idle_)(void*) = nullptr;

@@ -130,5 +130,25 @@ TEST(Keyboard, FileDescriptorSourceConsumesOnlyWhatItTakes) {
   ::unlink(name);
 }
 
+// A CR LF is one Enter that takes both bytes; a CR at the end of the file is an Enter that takes
+// only itself.
+TEST(Keyboard, FileDescriptorSourceTakesTheLineFeedOfAnEnter) {
+  char name[] = "/tmp/keys-XXXXXX";
+  int fd = ::mkstemp(name);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "xa\r\nb\r", 6), 6);
+  ::lseek(fd, 1, SEEK_SET);  // a program before took the x
+  Keyboard k(std::make_unique<FdSource>(fd, false));
+  EXPECT_EQ(k.nextKey(), 'a');
+  EXPECT_EQ(k.nextKey(), kKeyEnter);
+  EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 4);
+  EXPECT_EQ(k.nextKey(), 'b');
+  EXPECT_EQ(k.nextKey(), kKeyEnter);
+  EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 6);
+  EXPECT_EQ(k.nextKey(), std::nullopt);
+  ::close(fd);
+  ::unlink(name);
+}
+
 }  // namespace
 }  // namespace vt
