@@ -19,6 +19,37 @@ std::optional<unsigned char> MemorySource::peekNow() {
   return static_cast<unsigned char>(bytes_[pos_]);
 }
 
+namespace {
+
+// The bytes of a file from an offset to its end, read without moving its offset.
+std::string bytesFrom(int fd, off_t offset) {
+  std::string bytes;
+  char buf[8192];
+  for (;;) {
+    const ssize_t n = ::pread(fd, buf, sizeof buf, offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return bytes;
+    bytes.append(buf, static_cast<size_t>(n));
+    offset += n;
+  }
+}
+
+}  // namespace
+
+bool HandedOverKeys::canHandOver(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::lseek(fd, 0, SEEK_CUR) >= 0;
+}
+
+HandedOverKeys::HandedOverKeys(int fd) : HandedOverKeys(fd, ::lseek(fd, 0, SEEK_CUR)) {}
+
+HandedOverKeys::HandedOverKeys(int fd, off_t start)
+    : MemorySource(bytesFrom(fd, start)), fd_(fd), start_(start) {}
+
+HandedOverKeys::~HandedOverKeys() {
+  ::lseek(fd_, start_ + static_cast<off_t>(taken()), SEEK_SET);
+}
+
 FdSource::FdSource(int fd, bool interactive) : fd_(fd), interactive_(interactive) {
   struct stat st {};
   if (!interactive_ && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) {

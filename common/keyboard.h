@@ -55,10 +55,32 @@ class MemorySource : public ByteSource {
   // The bytes not taken yet, and taking n of them (a driver hands the rest to a child).
   std::string rest() const { return bytes_.substr(pos_); }
   void skip(size_t n) { pos_ = std::min(bytes_.size(), pos_ + n); }
+  size_t taken() const { return pos_; }
 
  private:
   std::string bytes_;
   size_t pos_ = 0;
+};
+
+// The keys a driver hands over to a program it starts: the rest of its keys in a regular file
+// on standard input, whose offset tells the driver afterwards how many the program took. They
+// are read at once, and the offset is set just after the last key taken as the source ends (the
+// program's end, whatever its status); a program killed outright leaves it where it was, as if it
+// had taken none. A byte at a time would cost a system call per key, a few milliseconds of a
+// long food intake.
+class HandedOverKeys : public MemorySource {
+ public:
+  explicit HandedOverKeys(int fd);
+  ~HandedOverKeys() override;
+  HandedOverKeys(const HandedOverKeys&) = delete;
+  HandedOverKeys& operator=(const HandedOverKeys&) = delete;
+  // Whether the descriptor is a regular file, so that the keys on it can be handed over so.
+  static bool canHandOver(int fd);
+
+ private:
+  HandedOverKeys(int fd, off_t start);
+  int fd_;
+  off_t start_;
 };
 
 // Bytes of a file descriptor, read as they arrive (a terminal or a pipe). Bytes are taken one at

@@ -60,6 +60,8 @@ std::unique_ptr<Keyboard> keyboardFor(const RunSettings& s, Terminal* terminal) 
   if (s.keysFile)
     return std::make_unique<Keyboard>(std::make_unique<MemorySource>(fileBytes(*s.keysFile)));
   bool tty = ::isatty(STDIN_FILENO);
+  if (s.nested && !tty && HandedOverKeys::canHandOver(STDIN_FILENO))
+    return std::make_unique<Keyboard>(std::make_unique<HandedOverKeys>(STDIN_FILENO));
   auto source = std::make_unique<FdSource>(STDIN_FILENO, tty);
   if (terminal) source->setIdle([](void* t) { static_cast<Terminal*>(t)->idle(); }, terminal);
   return std::make_unique<Keyboard>(std::move(source));
