@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -133,9 +134,10 @@ int childUntilExec(void* arg) {
 // the screen) for each program, and the exec would tear them down again: about 0.2 ms a
 // program. Returns its process id, or -1.
 pid_t startChild(ChildPlan& plan) {
+  // Left uninitialised: the child uses the top of it for a few calls.
   constexpr size_t kStack = 64 * 1024;
-  std::vector<char> stack(kStack);
-  void* top = stack.data() + kStack - 64;
+  const std::unique_ptr<char[]> stack = std::make_unique_for_overwrite<char[]>(kStack);
+  void* top = stack.get() + kStack - 64;
   top = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(top) & ~uintptr_t{15});
   return ::clone(childUntilExec, top, CLONE_VM | CLONE_VFORK | SIGCHLD, &plan);
 }
