@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,16 +41,21 @@ std::string programDir(const std::string& driverDir) {
 
 namespace {
 
-// The rest of the keystrokes in an unlinked temporary file: the child reads it as standard
-// input, and the shared file offset tells afterwards how much it took.
+// The rest of the keystrokes in a file of no name: the child reads it as standard input, and
+// the shared file offset tells afterwards how much it took. A file in memory (memfd) when the
+// system makes one, so that no file is made and removed in TMPDIR, on the disk, for each
+// program; else an unlinked temporary file.
 int keysFile(const std::string& bytes) {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/vantiro-keys-XXXXXX";
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) throw std::runtime_error("cannot hand over the keystrokes");
-  ::unlink(name.data());
+  int fd = static_cast<int>(::memfd_create("vantiro-keys", MFD_CLOEXEC));
+  if (fd < 0) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/vantiro-keys-XXXXXX";
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot hand over the keystrokes");
+    ::unlink(name.data());
+  }
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -120,7 +126,9 @@ int childUntilExec(void* arg) {
   ::prctl(PR_SET_PDEATHSIG, SIGHUP);
   if (::getppid() != plan.driver) ::_exit(127);
   if (::chdir(plan.dir) != 0) ::_exit(127);
-  if (plan.keysFd >= 0) {
+  if (plan.keysFd == STDIN_FILENO) {
+    ::fcntl(STDIN_FILENO, F_SETFD, 0);  // made close-on-exec, as every file of the driver
+  } else if (plan.keysFd >= 0) {
     ::dup2(plan.keysFd, STDIN_FILENO);
     ::close(plan.keysFd);
   }
