@@ -1,16 +1,18 @@
 #include "archive/test_files.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 
 #include "allowances/allowances.h"
 #include "analysis/analysis.h"
@@ -52,21 +54,26 @@ int64_t changeTime(const struct stat& st) {
   return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
+// The driver scans VANTDATA several times around each test (before and after the first
+// program, as it records the test): each entry is looked at relative to the open folder, not by
+// its whole path.
 std::map<std::string, FolderTest> scan(const std::string& dir, const std::string* onlyStem) {
   std::map<std::string, FolderTest> tests;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(dir, ec)) {
-    const std::string name = entry.path().filename().string();
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return tests;
+  while (const dirent* entry = ::readdir(d)) {
+    const std::string name = entry->d_name;
     const std::optional<std::string> stem = stemOf(name);
     if (!stem || (onlyStem && ::strcasecmp(stem->c_str(), onlyStem->c_str()) != 0)) continue;
     struct stat st {};
-    if (::stat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::fstatat(::dirfd(d), entry->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
     FolderTest& test = tests[lower(*stem)];
     if (test.stem.empty()) test.stem = *stem;
     test.files.push_back(name);
     test.newestChange = std::max(test.newestChange, changeTime(st));
     test.totalSize += static_cast<int64_t>(st.st_size);
   }
+  ::closedir(d);
   for (auto& [key, test] : tests) std::sort(test.files.begin(), test.files.end());
   return tests;
 }
@@ -280,13 +287,20 @@ std::string fingerprintOf(const std::vector<StoredFile>& files) {
 
 std::vector<StoredFile> readFiles(const std::string& dir, const std::vector<std::string>& names) {
   std::vector<StoredFile> files;
+  const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return files;
   for (const std::string& name : names) {
-    std::ifstream in(fs::path(dir) / name, std::ios::binary);
-    if (!in) continue;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    files.push_back({name, bytes.str(), false});
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    std::string bytes;
+    char buf[8192];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
+      if (n > 0) bytes.append(buf, static_cast<size_t>(n));
+    ::close(fd);
+    files.push_back({name, std::move(bytes), false});
   }
+  ::close(folder);
   return files;
 }
 

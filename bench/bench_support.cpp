@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/vfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,7 +43,8 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 }  // namespace
 
 Outcome runCommand(const Command& c) {
-  std::vector<std::string> argStrings{c.exe};
+  std::vector<std::string> argStrings = c.wrapper;
+  argStrings.push_back(c.exe);
   argStrings.insert(argStrings.end(), c.args.begin(), c.args.end());
   std::vector<std::string> envStrings = environmentFor(c);
   std::vector<char*> argv = pointers(argStrings);
@@ -61,7 +63,10 @@ Outcome runCommand(const Command& c) {
   Outcome out;
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, c.exe.c_str(), &actions, nullptr, argv.data(), envp.data());
+  int rc =
+      c.wrapper.empty()
+          ? posix_spawn(&pid, c.exe.c_str(), &actions, nullptr, argv.data(), envp.data())
+          : posix_spawnp(&pid, c.wrapper[0].c_str(), &actions, nullptr, argv.data(), envp.data());
   int status = 0;
   rusage usage{};
   if (rc == 0) wait4(pid, &status, 0, &usage);
@@ -89,7 +94,9 @@ void cleanEnvironment() {
   for (char** e = environ; *e; ++e) {
     std::string entry = *e;
     std::string name = entry.substr(0, entry.find('='));
-    if (name.rfind("VANTIRO_", 0) == 0 && name != "VANTIRO_BENCH_ROUNDS") names.push_back(name);
+    // The benchmark's own settings (VANTIRO_BENCH_ROUNDS, _KEEP) stay.
+    if (name.rfind("VANTIRO_", 0) == 0 && name.rfind("VANTIRO_BENCH_", 0) != 0)
+      names.push_back(name);
   }
   for (const std::string& name : names) ::unsetenv(name.c_str());
 }
@@ -153,6 +160,81 @@ fs::path scratch(const std::string& name) {
   fs::remove_all(p);
   fs::create_directories(p);
   return p;
+}
+
+namespace {
+
+std::string fileSystemOf(const fs::path& dir) {
+  struct statfs st {};
+  if (::statfs(dir.c_str(), &st) != 0) return "unknown";
+  switch (static_cast<unsigned long>(st.f_type)) {
+    case 0xEF53:
+      return "ext4";
+    case 0x01021994:
+      return "tmpfs";
+    case 0x858458F6:
+      return "ramfs";
+    case 0x58465342:
+      return "xfs";
+    case 0x9123683E:
+      return "btrfs";
+    case 0x794C7630:
+      return "overlayfs";
+    default: {
+      char hex[32];
+      std::snprintf(hex, sizeof hex, "file system 0x%lx", static_cast<unsigned long>(st.f_type));
+      return hex;
+    }
+  }
+}
+
+bool onPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');)
+    if (!dir.empty() && ::access((fs::path(dir) / program).c_str(), X_OK) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<Place> places(const std::string& name, std::string* memoryMissing) {
+  std::vector<Place> out;
+  const fs::path disk = scratch(name);
+  out.push_back({"disk", disk, fileSystemOf(disk)});
+  const fs::path shm = "/dev/shm";
+  std::error_code ec;
+  const fs::path memory = shm / ("vantiro-bench-" + std::to_string(::getpid())) / name;
+  if (fs::is_directory(shm, ec) &&
+      (fs::remove_all(memory, ec), fs::create_directories(memory, ec))) {
+    out.push_back({"memory", memory, fileSystemOf(memory)});
+  } else if (memoryMissing) {
+    *memoryMissing = "not available (no writable /dev/shm)";
+  }
+  return out;
+}
+
+void usePlace(const Place& place) {
+  ::setenv("TMPDIR", place.dir.c_str(), 1);
+}
+
+void finish(const std::vector<Place>& places) {
+  for (const Place& place : places) finish(place.dir);
+}
+
+SyncCount countSyncs(const fs::path& traceFile,
+                     const std::function<Outcome(const std::vector<std::string>& wrap)>& run) {
+  if (!onPath("strace")) return {};
+  const Outcome o =
+      run({"strace", "-f", "-qq", "-e", "trace=fsync,fdatasync", "-o", traceFile.string()});
+  if (o.status != 0) fail("a run under strace did not complete");
+  SyncCount count{true, 0};
+  std::stringstream trace(readBytes(traceFile));
+  for (std::string line; std::getline(trace, line);)
+    if (line.find("fsync(") != std::string::npos || line.find("fdatasync(") != std::string::npos)
+      ++count.syncs;
+  fs::remove(traceFile);
+  return count;
 }
 
 void finish(const fs::path& work) {

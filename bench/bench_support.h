@@ -19,6 +19,7 @@ struct Command {
   fs::path dir;                            // working directory
   std::map<std::string, std::string> env;  // set on top of the benchmark's environment
   int stdinFd = -1;                        // -1: /dev/null
+  std::vector<std::string> wrapper;        // started through this command line (strace ...)
 };
 
 // Wall time of a start to exit, the processor time it took (user and system; it leaves out
@@ -78,6 +79,32 @@ void copyTree(const fs::path& from, const fs::path& to);
 std::vector<std::string> filesUnder(const fs::path& dir);
 void writeBytes(const fs::path& p, const std::string& bytes);
 std::string readBytes(const fs::path& p);
+
+// Where the benchmark puts the installations it times: in the temporary directory as it is
+// given (TMPDIR, on the disk as a person's installation is), and in a memory folder, where a
+// sync costs nothing and a run shows the programs' own work.
+struct Place {
+  std::string name;  // "disk" or "memory"
+  fs::path dir;      // the benchmark's folder there
+  std::string kind;  // its file system ("ext4", "tmpfs", ...)
+};
+// The places: the temporary directory first, then /dev/shm when it is there (`memoryMissing`
+// says so when it is not).
+std::vector<Place> places(const std::string& name, std::string* memoryMissing);
+// The programs started from now on keep their own temporary files in the place (TMPDIR).
+void usePlace(const Place& place);
+// Removes the folders of every place (see finish).
+void finish(const std::vector<Place>& places);
+
+// The syncs (fsync, fdatasync) of a run and of every process it starts, counted by strace; the
+// counting stops the benchmark when the run does not end with status 0.
+struct SyncCount {
+  bool counted = false;  // false: no strace on this machine
+  long syncs = 0;
+};
+// Runs `run` with the command it starts wrapped by `wrap` (see Command::wrapper).
+SyncCount countSyncs(const fs::path& traceFile,
+                     const std::function<Outcome(const std::vector<std::string>& wrap)>& run);
 
 // Stops the benchmark with a message (a benchmark that cannot measure says why).
 [[noreturn]] void fail(const std::string& why);

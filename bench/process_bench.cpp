@@ -1,6 +1,7 @@
 // Start-to-exit times: each program of a scripted test against /bin/true, whole tests through
 // the menu driver against as many /bin/true starts, and how meallog, nutricalc and reporter
-// grow with the size of the test.
+// grow with the size of the test; each with the installation on the disk and in memory, and the
+// syncs that make the difference.
 #include <cstdio>
 #include <cstdlib>
 
@@ -75,68 +76,138 @@ void scaling(const std::string& name, const Paired& p, double bigger, double sma
   figure(name, cost, "none (shows the growth)", sizes);
 }
 
+// A figure taken in every place, each time in a run folder there: the subject and its
+// reference timed in alternation.
+std::vector<Paired> inEachPlace(const std::vector<Place>& where, const std::string& what,
+                                const std::function<Outcome(const fs::path& run)>& subject,
+                                const std::function<Outcome(const fs::path& run)>& reference) {
+  std::vector<Paired> out;
+  for (const Place& place : where) {
+    usePlace(place);
+    const fs::path run = place.dir / "run";
+    out.push_back(paired(
+        what + " (" + place.name + ")", [&] { return subject(run); },
+        [&] { return reference(run); }));
+  }
+  return out;
+}
+
+// The syncs a run makes, counted in the last place (the memory folder when there is one), and
+// what they cost on the disk: the difference of the two places.
+void syncFigure(
+    const std::string& name, const std::vector<Place>& where, const std::vector<Paired>& timed,
+    const std::function<Outcome(const fs::path& run, const std::vector<std::string>& wrap)>& run) {
+  const Place& place = where.back();
+  usePlace(place);
+  const SyncCount count = countSyncs(
+      place.dir / "syncs.trace", [&](const auto& wrap) { return run(place.dir / "run", wrap); });
+  if (!count.counted) {
+    figure(name + ", syncs", "not counted", "none", "strace is not on this machine");
+    return;
+  }
+  std::string detail;
+  if (timed.size() > 1) {
+    const double extra = (timed[0].subject.median - timed[1].subject.median) * 1000;
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "the disk adds %.2f ms", extra);
+    detail = buf;
+    if (count.syncs > 0) {
+      std::snprintf(buf, sizeof buf, ", %.2f ms a sync", extra / static_cast<double>(count.syncs));
+      detail += buf;
+    }
+  }
+  figure(name + ", syncs", std::to_string(count.syncs), "none (the price of durability)", detail);
+}
+
 }  // namespace
 
 int main(int, char** argv) {
   cleanEnvironment();
   const fs::path bin = binDir(argv[0]);
-  const fs::path work = scratch("process");
-  const fs::path run = work / "run";
+  std::string memoryMissing;
+  const std::vector<Place> where = places("process", &memoryMissing);
+  const fs::path work = where.front().dir;
   std::printf("Recording the scripted tests ...\n");
   const RecordedTest shortTest = recordTest(bin, work / "short", "short food intake", {2, 3});
   const RecordedTest longTest = recordTest(bin, work / "long", "7 days x 25 foods", {7, 25});
   std::printf("%d rounds per figure, each round subject then reference; median (min-max)\n",
               rounds());
+  std::printf("Every figure is taken with the installation in each of these folders:\n");
+  for (const Place& place : where)
+    std::printf("  %-8s %s (%s)\n", place.name.c_str(), place.dir.c_str(), place.kind.c_str());
+  if (!memoryMissing.empty()) std::printf("  %-8s %s\n", "memory", memoryMissing.c_str());
+  std::printf(
+      "In memory a sync costs nothing: that figure is the process floor, the programs' own\n"
+      "work; the disk's figure adds the syncs that keep each file written whole.\n");
 
   heading("A program's start to exit, scripted (" + shortTest.name + "), against /bin/true");
   std::vector<Step> programs = shortTest.steps;
   programs.push_back(standalone(bin, work, shortTest, "guide", "1      y"));
   programs.push_back(standalone(bin, work, shortTest, "dealform", "   y"));
-  Spread worst{};
+  std::vector<Spread> worst(where.size());
   for (const Step& step : programs) {
-    Paired p = paired(
-        step.program, [&] { return replayStep(bin, step, run); },
-        [&] { return trueStarts(run, 1); });
-    if (p.ratio.median > worst.median) worst = p.ratio;
-    figure(step.program, ratio(p.ratio), goalWithin(kProgramGoal, p.ratio.median),
-           detail(p, "/bin/true"));
+    const std::vector<Paired> timed = inEachPlace(
+        where, step.program, [&](const fs::path& run) { return replayStep(bin, step, run); },
+        [&](const fs::path& run) { return trueStarts(run, 1); });
+    for (size_t i = 0; i < where.size(); ++i) {
+      const Paired& p = timed[i];
+      if (p.ratio.median > worst[i].median) worst[i] = p.ratio;
+      figure(step.program + ", " + where[i].name, ratio(p.ratio),
+             goalWithin(kProgramGoal, p.ratio.median), detail(p, "/bin/true"));
+    }
+    syncFigure(step.program, where, timed, [&](const fs::path& run, const auto& wrap) {
+      return replayStep(bin, step, run, wrap);
+    });
   }
   {
     Command hello;
     hello.exe = (fs::path(argv[0]).parent_path() / "hello_world").string();
-    Paired p = paired(
-        "hello world", [&] { return runCommand(hello); }, [&] { return trueStarts(run, 1); });
-    figure("(a C++ hello world, for scale)", ratio(p.ratio), "none", detail(p, "/bin/true"));
+    const std::vector<Paired> timed = inEachPlace(
+        where, "hello world", [&](const fs::path&) { return runCommand(hello); },
+        [&](const fs::path& run) { return trueStarts(run, 1); });
+    for (size_t i = 0; i < where.size(); ++i)
+      figure("(a C++ hello world, " + where[i].name + ")", ratio(timed[i].ratio), "none",
+             detail(timed[i], "/bin/true"));
   }
-  figure("worst program", ratio(worst), goalWithin(kProgramGoal, worst.median));
+  for (size_t i = 0; i < where.size(); ++i)
+    figure("worst program, " + where[i].name, ratio(worst[i]),
+           goalWithin(kProgramGoal, worst[i].median));
 
   heading("A whole scripted test through the driver against 10 /bin/true starts");
   for (const RecordedTest* test : {&shortTest, &longTest}) {
-    Paired p = paired(
-        test->name, [&] { return replayWhole(bin, *test, run); },
-        [&] { return trueStarts(run, kWholeProcesses); });
-    figure("whole test, " + test->name, ratio(p.ratio), goalWithin(kWholeGoal, p.ratio.median),
-           detail(p, "10 x /bin/true"));
+    const std::vector<Paired> timed = inEachPlace(
+        where, test->name, [&](const fs::path& run) { return replayWhole(bin, *test, run); },
+        [&](const fs::path& run) { return trueStarts(run, kWholeProcesses); });
+    for (size_t i = 0; i < where.size(); ++i)
+      figure(test->name + ", " + where[i].name, ratio(timed[i].ratio),
+             goalWithin(kWholeGoal, timed[i].ratio.median), detail(timed[i], "10 x /bin/true"));
+    syncFigure(test->name, where, timed, [&](const fs::path& run, const auto& wrap) {
+      return replayWhole(bin, *test, run, wrap);
+    });
   }
 
   heading("Cost with the size of the test (" + longTest.name + " against " + shortTest.name + ")");
   for (const char* program : {"meallog", "nutricalc"}) {
     const Step& big = longTest.step(program);
     const Step& small = shortTest.step(program);
-    Paired p = paired(
-        program, [&] { return replayStep(bin, big, run); },
-        [&] { return replayStep(bin, small, run); });
-    scaling(program, p, longTest.intake.foods(), shortTest.intake.foods(), "food");
+    const std::vector<Paired> timed = inEachPlace(
+        where, program, [&](const fs::path& run) { return replayStep(bin, big, run); },
+        [&](const fs::path& run) { return replayStep(bin, small, run); });
+    for (size_t i = 0; i < where.size(); ++i)
+      scaling(std::string(program) + ", " + where[i].name, timed[i], longTest.intake.foods(),
+              shortTest.intake.foods(), "food");
   }
   {
     const Step& reporter = shortTest.step("reporter");
     double longerLines = 0;
     const Step longer = longerReport(bin, work, reporter, &longerLines);
-    Paired p = paired(
-        "reporter", [&] { return replayStep(bin, longer, run); },
-        [&] { return replayStep(bin, reporter, run); });
-    scaling("reporter", p, longerLines, reportLines(reporter, shortTest.after), "report line");
+    const std::vector<Paired> timed = inEachPlace(
+        where, "reporter", [&](const fs::path& run) { return replayStep(bin, longer, run); },
+        [&](const fs::path& run) { return replayStep(bin, reporter, run); });
+    for (size_t i = 0; i < where.size(); ++i)
+      scaling("reporter, " + where[i].name, timed[i], longerLines,
+              reportLines(reporter, shortTest.after), "report line");
   }
-  finish(work);
+  finish(where);
   return 0;
 }

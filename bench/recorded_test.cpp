@@ -168,9 +168,11 @@ RecordedTest recordTest(const fs::path& bin, const fs::path& work, const std::st
   return test;
 }
 
-Outcome replayStep(const fs::path& bin, const Step& step, const fs::path& runDir) {
+Outcome replayStep(const fs::path& bin, const Step& step, const fs::path& runDir,
+                   const std::vector<std::string>& wrap) {
   copyTree(step.before, runDir);
   Command c = programCommand(bin, step.program, runDir);
+  c.wrapper = wrap;
   c.env["VANTIRO_KEYS"] = keysFileFor(runDir, step.program, step.keys).string();
   Outcome o = runCommand(c);
   for (const std::string& f : step.leaves)
@@ -178,9 +180,11 @@ Outcome replayStep(const fs::path& bin, const Step& step, const fs::path& runDir
   return o;
 }
 
-Outcome replayWhole(const fs::path& bin, const RecordedTest& test, const fs::path& runDir) {
+Outcome replayWhole(const fs::path& bin, const RecordedTest& test, const fs::path& runDir,
+                    const std::vector<std::string>& wrap) {
   copyTree(test.pristine, runDir);
   Command c = programCommand(bin, "vantiro", runDir.parent_path());
+  c.wrapper = wrap;
   c.args = {runDir.string()};
   c.env["VANTIRO_KEYS"] = keysFileFor(runDir, "whole", test.driverKeys).string();
   Outcome o = runCommand(c);

@@ -59,12 +59,14 @@ std::string recordKeys(const fs::path& bin, const std::string& program, const fs
                        const std::string& exact, size_t spare);
 
 // Runs a step again in `runDir` from its starting installation, keys from a file; the status
-// is -1 when it did not leave its files.
-Outcome replayStep(const fs::path& bin, const Step& step, const fs::path& runDir);
+// is -1 when it did not leave its files. `wrap`: see Command::wrapper.
+Outcome replayStep(const fs::path& bin, const Step& step, const fs::path& runDir,
+                   const std::vector<std::string>& wrap = {});
 
 // Runs the whole test through the driver in `runDir` from a new installation; the status is
 // -1 when any file of the recorded test is missing.
-Outcome replayWhole(const fs::path& bin, const RecordedTest& test, const fs::path& runDir);
+Outcome replayWhole(const fs::path& bin, const RecordedTest& test, const fs::path& runDir,
+                    const std::vector<std::string>& wrap = {});
 
 // /bin/true started `times` times in a row in `dir`: the floor of as many process starts.
 Outcome trueStarts(const fs::path& dir, int times);

@@ -133,8 +133,30 @@ bool isDir(const std::string& path) {
 
 }  // namespace
 
-DosFs::DosFs(std::string workDir, std::map<char, std::string> drives, FaultPlan* faults)
-    : workDir_(std::move(workDir)), drives_(std::move(drives)), faults_(faults) {}
+// The entry of an open directory whose name matches `name` without regard to case (an empty
+// name when there is none; a directory that cannot be read to its end counts as read). Read
+// with getdents64 into a buffer of its own: fdopendir would check the descriptor (fstat, two
+// fcntl) and allocate a buffer at every name looked for, and most files a program writes are
+// new, so looked for.
+DosFs::Known DosFs::entryLike(int fd, const std::string& name) {
+  alignas(dirent64) char buf[16384];
+  for (;;) {
+    const ssize_t n = ::getdents64(fd, buf, sizeof buf);
+    if (n <= 0) return {};
+    for (ssize_t at = 0; at < n;) {
+      const auto* e = reinterpret_cast<const dirent64*>(buf + at);
+      if (::strcasecmp(e->d_name, name.c_str()) == 0) return {e->d_name, e->d_type};
+      at += e->d_reclen;
+    }
+  }
+}
+
+DosFs::DosFs(std::string workDir, std::map<char, std::string> drives, FaultPlan* faults,
+             bool workDirIsCurrent)
+    : workDir_(std::move(workDir)),
+      here_(workDirIsCurrent ? "." : workDir_),
+      drives_(std::move(drives)),
+      faults_(faults) {}
 
 std::string DosFs::driveDir(char letter) const {
   auto it = drives_.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
@@ -161,21 +183,12 @@ void DosFs::resolve(const std::string& dir, const std::string& part, Lookup& l) 
     known = {part, static_cast<unsigned char>(IFTODT(st.st_mode))};
   } else {
     const int fd = openToRead(dir, O_DIRECTORY);
-    DIR* d = fd < 0 ? nullptr : ::fdopendir(fd);
-    if (!d) {
-      const int e = errno;
-      if (fd >= 0) ::close(fd);
-      errno = e;
+    if (fd < 0) {
       l.dirState = errno == ENOENT || errno == ENOTDIR ? DirState::kMissing : DirState::kUnreadable;
       return;
     }
-    while (dirent* e = ::readdir(d)) {
-      if (::strcasecmp(e->d_name, part.c_str()) == 0) {
-        known = {e->d_name, e->d_type};
-        break;
-      }
-    }
-    ::closedir(d);
+    known = entryLike(fd, part);
+    ::close(fd);
     l.dirState = DirState::kListed;
     if (known.name.empty()) return;
   }
@@ -189,11 +202,11 @@ void DosFs::resolve(const std::string& dir, const std::string& part, Lookup& l) 
 DosFs::Lookup DosFs::lookUp(const std::string& dosName) const {
   ++lookups_;
   std::string rest = dosName;
-  std::string base = workDir_;
+  std::string base = here_;
   if (rest.size() >= 2 && rest[1] == ':') {
     if (!std::isalpha(static_cast<unsigned char>(rest[0])))
       throw DosError(kErrBadFileName, dosName);
-    base = driveDir(rest[0]);
+    if (std::string dir = driveDir(rest[0]); dir != workDir_) base = std::move(dir);
     rest.erase(0, 2);
   }
   if (rest.empty()) throw DosError(kErrBadFileName, dosName);
@@ -235,7 +248,12 @@ DosFs::Lookup DosFs::lookUp(const std::string& dosName) const {
 }
 
 std::string DosFs::hostPath(const std::string& dosName) const {
-  return lookUp(dosName).path;
+  return absolute(lookUp(dosName).path);
+}
+
+std::string DosFs::absolute(const std::string& path) const {
+  if (here_ == "." && path.compare(0, 2, "./") == 0) return workDir_ + path.substr(1);
+  return path;
 }
 
 std::string DosFs::reportPath(const std::string& dosName) const {

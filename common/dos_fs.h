@@ -44,7 +44,11 @@ class FaultPlan {
 class DosFs {
  public:
   // drives: letter (upper case) -> host directory; workDir: the working directory.
-  DosFs(std::string workDir, std::map<char, std::string> drives, FaultPlan* faults);
+  // workDirIsCurrent: it is this process's current directory, so the system calls name its
+  // files relative to it (the kernel then walks two components of a path, not the seven or so
+  // of an installation's absolute path); every path this class returns is still absolute.
+  DosFs(std::string workDir, std::map<char, std::string> drives, FaultPlan* faults,
+        bool workDirIsCurrent = false);
 
   // Host path for a suite name ("B:VANTDATA\x.A1", "tempstor\sex"); each component is looked
   // up without regard to case, a missing last component keeps the case written. Throws
@@ -82,6 +86,7 @@ class DosFs {
     std::string name;  // the entry on the host
     unsigned char type = 0;
   };
+  static Known entryLike(int dirFd, const std::string& name);
   Lookup lookUp(const std::string& dosName) const;
   Lookup lookUpToWrite(const std::string& dosName) const;
   // Resolves `part` in the host directory `dir` into `l` (path, found, type, dirState).
@@ -93,7 +98,11 @@ class DosFs {
   // Error 76 unless the directory of the name is there.
   void requireDirectory(const Lookup& l, const std::string& dosName) const;
 
+  // The absolute form of a path of a lookup.
+  std::string absolute(const std::string& path) const;
+
   std::string workDir_;
+  std::string here_;  // the working directory as the system calls name it: "." or workDir_
   std::map<char, std::string> drives_;
   FaultPlan* faults_;
   // Host directory -> name as the suite writes it -> the entry it resolved to.

@@ -46,6 +46,24 @@ TEST_F(DosFsTest, DrivesAndBackslashes) {
             (root / "data" / "VANTDATA" / "12345678.9A1").string());
 }
 
+// In the current directory the files are named relative to it, yet every path handed out is
+// absolute, and the other drives keep theirs.
+TEST_F(DosFsTest, TheCurrentDirectoryGivesTheSameFilesAndPaths) {
+  const fs::path before = fs::current_path();
+  fs::current_path(root / "work");
+  DosFs d((root / "work").string(), {{'B', (root / "data").string()}}, &faults, true);
+  d.checkWritable("tempstor\\SSN");
+  d.commitFile("tempstor\\SSN", {"123456789"});
+  d.commitFile("B:VANTDATA\\X.A1", {"5"});
+  EXPECT_EQ(d.readFile("TEMPSTOR\\ssn"), std::vector<std::string>{"123456789"});
+  EXPECT_TRUE(d.exists("TEMPSTOR\\SSN"));
+  EXPECT_EQ(d.hostPath("tempstor\\ssn"), (root / "work" / "TEMPSTOR" / "SSN").string());
+  EXPECT_EQ(d.reportPath("xcolor"), (root / "work" / "xcolor").string());
+  EXPECT_EQ(d.hostPath("B:vantdata\\x.a1"), (root / "data" / "VANTDATA" / "X.A1").string());
+  fs::current_path(before);
+  EXPECT_EQ(slurp(root / "work" / "TEMPSTOR" / "SSN"), "123456789\r\n");
+}
+
 TEST_F(DosFsTest, WritesCrLfWithOwnerOnlyModeAndReadsBack) {
   DosFs d = make();
   d.commitFile("B:VANTDATA\\X.A1", {"Smith, John", "", " 5 "});

@@ -1,6 +1,7 @@
 #include "common/keyboard.h"
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -16,6 +17,70 @@ std::optional<unsigned char> MemorySource::next() {
 std::optional<unsigned char> MemorySource::peekNow() {
   if (pos_ >= bytes_.size()) return std::nullopt;
   return static_cast<unsigned char>(bytes_[pos_]);
+}
+
+namespace {
+
+// The bytes of a file from an offset to its end, read without moving its offset.
+std::string bytesFrom(int fd, off_t offset) {
+  std::string bytes;
+  char buf[8192];
+  for (;;) {
+    const ssize_t n = ::pread(fd, buf, sizeof buf, offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return bytes;
+    bytes.append(buf, static_cast<size_t>(n));
+    offset += n;
+  }
+}
+
+}  // namespace
+
+bool HandedOverKeys::canHandOver(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::lseek(fd, 0, SEEK_CUR) >= 0;
+}
+
+HandedOverKeys::HandedOverKeys(int fd) : HandedOverKeys(fd, ::lseek(fd, 0, SEEK_CUR)) {}
+
+HandedOverKeys::HandedOverKeys(int fd, off_t start)
+    : MemorySource(bytesFrom(fd, start)), fd_(fd), start_(start) {}
+
+HandedOverKeys::~HandedOverKeys() {
+  ::lseek(fd_, start_ + static_cast<off_t>(taken()), SEEK_SET);
+}
+
+FdSource::FdSource(int fd, bool interactive) : fd_(fd), interactive_(interactive) {
+  struct stat st {};
+  if (!interactive_ && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) {
+    offset_ = ::lseek(fd_, 0, SEEK_CUR);
+    regularFile_ = offset_ >= 0;
+  }
+}
+
+std::optional<unsigned char> FdSource::takeFromFile() {
+  unsigned char b;
+  for (;;) {
+    const ssize_t n = ::read(fd_, &b, 1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n != 1) {
+      ended_ = true;
+      return std::nullopt;
+    }
+    ++offset_;
+    return b;
+  }
+}
+
+std::optional<unsigned char> FdSource::peekAtFile() {
+  if (offset_ < aheadAt_ || offset_ >= aheadAt_ + static_cast<off_t>(ahead_.size())) {
+    char buf[4096];
+    const ssize_t n = ::pread(fd_, buf, sizeof buf, offset_);
+    if (n <= 0) return std::nullopt;
+    ahead_.assign(buf, static_cast<size_t>(n));
+    aheadAt_ = offset_;
+  }
+  return static_cast<unsigned char>(ahead_[static_cast<size_t>(offset_ - aheadAt_)]);
 }
 
 std::optional<unsigned char> FdSource::readByte(int timeoutMs) {
@@ -50,10 +115,12 @@ std::optional<unsigned char> FdSource::readByte(int timeoutMs) {
 }
 
 std::optional<unsigned char> FdSource::next() {
+  if (regularFile_) return ended_ ? std::nullopt : takeFromFile();
   return readByte(-1);
 }
 
 std::optional<unsigned char> FdSource::peekNow() {
+  if (regularFile_) return ended_ ? std::nullopt : peekAtFile();
   if (pending_.empty() && !interactive_ && !ended_ && ::lseek(fd_, 0, SEEK_CUR) >= 0) {
     unsigned char b;
     ssize_t n = ::read(fd_, &b, 1);

@@ -1,6 +1,8 @@
 // Keystrokes: one source (terminal, keystroke file, standard input), decoded into keys.
 #pragma once
 
+#include <sys/types.h>
+
 #include <algorithm>
 #include <deque>
 #include <memory>
@@ -53,10 +55,32 @@ class MemorySource : public ByteSource {
   // The bytes not taken yet, and taking n of them (a driver hands the rest to a child).
   std::string rest() const { return bytes_.substr(pos_); }
   void skip(size_t n) { pos_ = std::min(bytes_.size(), pos_ + n); }
+  size_t taken() const { return pos_; }
 
  private:
   std::string bytes_;
   size_t pos_ = 0;
+};
+
+// The keys a driver hands over to a program it starts: the rest of its keys in a regular file
+// on standard input, whose offset tells the driver afterwards how many the program took. They
+// are read at once, and the offset is set just after the last key taken as the source ends (the
+// program's end, whatever its status); a program killed outright leaves it where it was, as if it
+// had taken none. A byte at a time would cost a system call per key, a few milliseconds of a
+// long food intake.
+class HandedOverKeys : public MemorySource {
+ public:
+  explicit HandedOverKeys(int fd);
+  ~HandedOverKeys() override;
+  HandedOverKeys(const HandedOverKeys&) = delete;
+  HandedOverKeys& operator=(const HandedOverKeys&) = delete;
+  // Whether the descriptor is a regular file, so that the keys on it can be handed over so.
+  static bool canHandOver(int fd);
+
+ private:
+  HandedOverKeys(int fd, off_t start);
+  int fd_;
+  off_t start_;
 };
 
 // Bytes of a file descriptor, read as they arrive (a terminal or a pipe). Bytes are taken one at
@@ -64,7 +88,7 @@ class MemorySource : public ByteSource {
 // keystrokes and leaves the rest (typed ahead, or scripted) to the next program.
 class FdSource : public ByteSource {
  public:
-  FdSource(int fd, bool interactive) : fd_(fd), interactive_(interactive) {}
+  FdSource(int fd, bool interactive);
   std::optional<unsigned char> next() override;
   std::optional<unsigned char> peekNow() override;
   std::optional<unsigned char> peekWithin(int ms) override;
@@ -77,8 +101,17 @@ class FdSource : public ByteSource {
 
  private:
   std::optional<unsigned char> readByte(int timeoutMs);
+  // A regular file (the keys the driver hands over) is always ready: a byte is taken with one
+  // read, without a poll, and a peek looks at what was read ahead from the file's offset, which
+  // only the bytes taken move.
+  std::optional<unsigned char> takeFromFile();
+  std::optional<unsigned char> peekAtFile();
   int fd_;
   bool interactive_;
+  bool regularFile_ = false;
+  off_t offset_ = 0;   // of a regular file: where the next byte is
+  off_t aheadAt_ = 0;  // the file offset of ahead_[0]
+  std::string ahead_;  // bytes read ahead of a regular file, for peeks
   std::deque<unsigned char> pending_;
   bool ended_ = false;
   void (*idle_)(void*) = nullptr;

@@ -130,5 +130,56 @@ TEST(Keyboard, FileDescriptorSourceConsumesOnlyWhatItTakes) {
   ::unlink(name);
 }
 
+// The keys a driver hands over are read at once; as the program ends, the offset stands just
+// after the last one it took (a CR LF taken whole), whether it took some, none or all of them.
+TEST(Keyboard, HandedOverKeysLeaveTheOffsetAfterTheLastKeyTaken) {
+  struct Case {
+    size_t keys;  // how many the program takes
+    off_t offset;
+  };
+  for (const Case c : {Case{0, 1}, Case{2, 4}, Case{3, 5}, Case{4, 6}}) {
+    char name[] = "/tmp/keys-XXXXXX";
+    int fd = ::mkstemp(name);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "xa\r\nbc", 6), 6);
+    ::lseek(fd, 1, SEEK_SET);  // a program before took the x
+    ASSERT_TRUE(HandedOverKeys::canHandOver(fd));
+    {
+      Keyboard k(std::make_unique<HandedOverKeys>(fd));
+      const std::vector<int> expected = {'a', kKeyEnter, 'b', 'c'};
+      for (size_t i = 0; i < c.keys; ++i) EXPECT_EQ(k.nextKey(), expected[i]) << i;
+      EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 1) << "moved while the program runs";
+    }
+    EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), c.offset) << c.keys << " keys";
+    ::close(fd);
+    ::unlink(name);
+  }
+  int p[2];
+  ASSERT_EQ(::pipe(p), 0);
+  EXPECT_FALSE(HandedOverKeys::canHandOver(p[0]));
+  ::close(p[0]);
+  ::close(p[1]);
+}
+
+// A CR LF is one Enter that takes both bytes; a CR at the end of the file is an Enter that takes
+// only itself.
+TEST(Keyboard, FileDescriptorSourceTakesTheLineFeedOfAnEnter) {
+  char name[] = "/tmp/keys-XXXXXX";
+  int fd = ::mkstemp(name);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "xa\r\nb\r", 6), 6);
+  ::lseek(fd, 1, SEEK_SET);  // a program before took the x
+  Keyboard k(std::make_unique<FdSource>(fd, false));
+  EXPECT_EQ(k.nextKey(), 'a');
+  EXPECT_EQ(k.nextKey(), kKeyEnter);
+  EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 4);
+  EXPECT_EQ(k.nextKey(), 'b');
+  EXPECT_EQ(k.nextKey(), kKeyEnter);
+  EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 6);
+  EXPECT_EQ(k.nextKey(), std::nullopt);
+  ::close(fd);
+  ::unlink(name);
+}
+
 }  // namespace
 }  // namespace vt

@@ -1,15 +1,21 @@
 #include "common/number_form.h"
 
 #include <cctype>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 
 namespace vt {
 
 std::string numberText(float value) {
+  // The digits of printf's "%.7G", which to_chars promises, without printf's multi-precision
+  // conversion: a program writes some hundreds of numbers, and printf took most of the time of
+  // some of them.
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(value));
-  std::string s = buf;
+  char* end = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
+                            std::chars_format::general, 7)
+                  .ptr;
+  std::string s(buf, end);
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (s == "-0") s = "0";
   bool negative = !s.empty() && s[0] == '-';
   if (negative) s.erase(0, 1);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
 namespace vt {
 namespace {
 
@@ -28,6 +32,24 @@ TEST(NumberForm, ScreenAndFileForms) {
   for (const Case& c : cases) {
     EXPECT_EQ(numberText(c.value), c.screen) << c.value;
     EXPECT_EQ(numberFileText(c.value), std::string(c.screen) + " ") << c.value;
+  }
+}
+
+// The screen form is printf's "%.7G" made shorter; its digits must be printf's for every value,
+// the infinities and not-a-numbers too. A sample of the bit patterns of all floats.
+TEST(NumberForm, DigitsAreThoseOfPrintf) {
+  for (uint64_t bits = 0; bits < (uint64_t{1} << 32); bits += 65521) {
+    const auto pattern = static_cast<uint32_t>(bits);
+    float value = 0;
+    std::memcpy(&value, &pattern, sizeof value);
+    char printed[32];
+    std::snprintf(printed, sizeof printed, "%.7G", static_cast<double>(value));
+    std::string expected = printed;
+    if (expected == "-0") expected = "0";
+    const size_t sign = expected[0] == '-' ? 1 : 0;
+    if (expected.compare(sign, 2, "0.") == 0) expected.erase(sign, 1);
+    expected.insert(0, sign ? "" : " ");
+    ASSERT_EQ(numberText(value), expected) << std::hexfloat << value;
   }
 }
 

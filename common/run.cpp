@@ -60,6 +60,8 @@ std::unique_ptr<Keyboard> keyboardFor(const RunSettings& s, Terminal* terminal) 
   if (s.keysFile)
     return std::make_unique<Keyboard>(std::make_unique<MemorySource>(fileBytes(*s.keysFile)));
   bool tty = ::isatty(STDIN_FILENO);
+  if (s.nested && !tty && HandedOverKeys::canHandOver(STDIN_FILENO))
+    return std::make_unique<Keyboard>(std::make_unique<HandedOverKeys>(STDIN_FILENO));
   auto source = std::make_unique<FdSource>(STDIN_FILENO, tty);
   if (terminal) source->setIdle([](void* t) { static_cast<Terminal*>(t)->idle(); }, terminal);
   return std::make_unique<Keyboard>(std::move(source));
@@ -110,7 +112,7 @@ Run::Run(RunSettings settings, ErrorHandling handling, std::unique_ptr<Keyboard>
       terminal_(useTerminal ? std::make_unique<Terminal>(settings_.nested) : nullptr),
       keyboard_(keyboard ? std::move(keyboard) : keyboardFor(settings_, terminal_.get())),
       faults_(settings_.faults),
-      fs_(workingDirectory(), settings_.drives, &faults_) {}
+      fs_(workingDirectory(), settings_.drives, &faults_, /*workDirIsCurrent=*/true) {}
 
 Run::~Run() {
   restoreTerminal();
@@ -206,11 +208,17 @@ float Run::clock() {
   }
   timeval tv{};
   ::gettimeofday(&tv, nullptr);
-  time_t secs = tv.tv_sec;
-  tm local{};
-  ::localtime_r(&secs, &local);
+  const tm& local = localTime(tv.tv_sec);
   double s = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + tv.tv_usec / 1e6;
   return static_cast<float>(s);
+}
+
+const tm& Run::localTime(time_t secs) {
+  if (secs != localSecond_) {
+    ::localtime_r(&secs, &local_);
+    localSecond_ = secs;
+  }
+  return local_;
 }
 
 float Run::elapsed(float start, float end) {
@@ -221,13 +229,17 @@ float Run::elapsed(float start, float end) {
 
 std::string Run::date() {
   if (settings_.date) return *settings_.date;
-  time_t now = ::time(nullptr);
-  tm local{};
-  ::localtime_r(&now, &local);
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
-                local.tm_year + 1900);
-  return buf;
+  // Each answer's check reads the date (the year rule): it is made again once a second.
+  const time_t now = ::time(nullptr);
+  if (now != dateSecond_) {
+    const tm& local = localTime(now);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
+                  local.tm_year + 1900);
+    dateText_ = buf;
+    dateSecond_ = now;
+  }
+  return dateText_;
 }
 
 int Run::year() {

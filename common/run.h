@@ -3,6 +3,7 @@
 // Every file, printer and keyboard operation of a program goes through here.
 #pragma once
 
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -146,6 +147,9 @@ class Run {
   int nextKeyOrEnd();
   // The printer of the target, made at its first use.
   Printer& printer();
+  // localtime_r of a second. The last second's is kept: the clock is read for every answer,
+  // many times a second in a scripted run, and each conversion looks up the time zone's rules.
+  const tm& localTime(time_t secs);
 
   RunSettings settings_;
   ErrorHandling handling_;
@@ -159,6 +163,10 @@ class Run {
   long snapshots_ = 0;
   bool clockStarted_ = false;
   double clockValue_ = 0;
+  time_t localSecond_ = -1;
+  tm local_{};
+  time_t dateSecond_ = -1;
+  std::string dateText_;
 };
 
 // The lines each handled error number prints (empty for a restart or no message).

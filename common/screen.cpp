@@ -1,6 +1,10 @@
 #include "common/screen.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace vt {
 
@@ -13,8 +17,13 @@ Screen::Screen() {
 }
 
 void Screen::clear() {
-  cells_[0].fill(Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)});
-  std::fill(cells_.begin() + 1, cells_.end(), cells_[0]);
+  // One blank cell copied over the screen in doubling blocks: a program clears its screen for
+  // every question and every catalog page.
+  auto* first = &cells_[0][0];
+  *first = Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
+  constexpr size_t kCells = static_cast<size_t>(kRows) * kCols;
+  for (size_t done = 1; done < kCells; done *= 2)
+    std::memcpy(first + done, first, std::min(done, kCells - done) * sizeof(Cell));
   row_ = col_ = 1;
   justWrapped_ = false;
   ++version_;
@@ -56,27 +65,64 @@ void Screen::put(char ch) {
   }
 }
 
+namespace {
+
+// The character a cell shows for a byte: control characters show as blanks.
+struct ShownCharacters {
+  char of[256];
+  constexpr ShownCharacters() : of() {
+    for (int b = 0; b < 256; ++b) of[b] = b < 32 || b == 127 ? ' ' : static_cast<char>(b);
+  }
+};
+constexpr ShownCharacters kShown;
+
+std::uint32_t shown(char ch) {
+  return static_cast<unsigned char>(kShown.of[static_cast<unsigned char>(ch)]);
+}
+
+static_assert(sizeof(Cell) == 3 && offsetof(Cell, fg) == 1 && offsetof(Cell, bg) == 2,
+              "a cell is its character, foreground and background bytes");
+
+// Writes n cells of the text's characters in the colours fg and bg. Most of what a screen shows
+// passes here (a catalog page is some thousand characters), so four cells, twelve bytes, are
+// put together in three words at a time.
+void fillCells(Cell* cells, const char* text, size_t n, std::uint32_t fg, std::uint32_t bg) {
+  auto* out = reinterpret_cast<unsigned char*>(cells);
+  size_t k = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; k + 4 <= n; k += 4, out += 12) {
+      const std::uint32_t first = shown(text[k]) | fg << 8 | bg << 16 | shown(text[k + 1]) << 24;
+      const std::uint32_t second = fg | bg << 8 | shown(text[k + 2]) << 16 | fg << 24;
+      const std::uint32_t third = bg | shown(text[k + 3]) << 8 | fg << 16 | bg << 24;
+      std::memcpy(out, &first, 4);
+      std::memcpy(out + 4, &second, 4);
+      std::memcpy(out + 8, &third, 4);
+    }
+  }
+  for (; k < n; ++k, out += 3) {
+    out[0] = static_cast<unsigned char>(shown(text[k]));
+    out[1] = static_cast<unsigned char>(fg);
+    out[2] = static_cast<unsigned char>(bg);
+  }
+}
+
+}  // namespace
+
 void Screen::print(std::string_view text) {
-  auto shown = [](char ch) {
-    unsigned char u = static_cast<unsigned char>(ch);
-    return u < 32 || u == 127 ? ' ' : ch;
-  };
-  const Cell pen{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
+  const auto fg = static_cast<unsigned char>(fg_);
+  const auto bg = static_cast<unsigned char>(bg_);
   size_t i = 0;
   while (i < text.size()) {
-    // What fits before the last column is written in one pass; the last column wraps.
+    // What fits before the last column is written in one pass (most of every screen's text);
+    // the last column wraps.
     const size_t n = std::min(static_cast<size_t>(kCols - col_), text.size() - i);
-    Cell* cell = &cells_[row_ - 1][col_ - 1];
-    for (size_t k = 0; k < n; ++k) {
-      cell[k] = pen;
-      cell[k].ch = shown(text[i + k]);
-    }
+    fillCells(&cells_[row_ - 1][col_ - 1], text.data() + i, n, fg, bg);
     if (n > 0) {
       col_ += static_cast<int>(n);
       justWrapped_ = false;
       i += n;
     }
-    if (i < text.size()) put(shown(text[i++]));
+    if (i < text.size()) put(static_cast<char>(shown(text[i++])));
   }
   ++version_;
 }

@@ -1,7 +1,11 @@
 #include "common/settings.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <cerrno>
 #include <optional>
 #include <vector>
 
@@ -13,16 +17,24 @@ namespace {
 
 // The first lines of an optional setting file of the installation, read beside the run's own
 // file operations: a missing or unreadable file is no lines, never an error that ends the
-// program, and it moves no injected fault.
+// program, and it moves no injected fault. Read with plain system calls: a file stream would set
+// up the locale of the standard streams at every start of a program that reads one.
 std::optional<std::vector<std::string>> settingLines(const std::string& hostPath, size_t most) {
-  std::ifstream in(hostPath, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::string> lines;
-  std::string line;
-  while (lines.size() < most && std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string bytes;
+  char buf[4096];
+  size_t ends = 0;  // line ends read so far: the rest of a long file is not read
+  while (ends < most) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes.append(buf, static_cast<size_t>(n));
+    ends += static_cast<size_t>(std::count(buf, buf + n, '\n'));
   }
+  ::close(fd);
+  std::vector<std::string> lines = splitLines(bytes);
+  if (lines.size() > most) lines.resize(most);
   return lines;
 }
 

@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include <dirent.h>
 #include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -102,13 +103,15 @@ using Listing = std::map<std::string, FileStamp>;
 
 Listing listing(const std::string& dir) {
   Listing files;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return files;
+  while (const dirent* entry = ::readdir(d)) {
     struct stat st {};
-    if (::stat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    files[entry.path().filename().string()] = {
+    if (::fstatat(::dirfd(d), entry->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
+    files[entry->d_name] = {
         st.st_ino, static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
   }
+  ::closedir(d);
   return files;
 }
 

@@ -2,15 +2,20 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "common/terminal.h"
 
@@ -36,16 +41,21 @@ std::string programDir(const std::string& driverDir) {
 
 namespace {
 
-// The rest of the keystrokes in an unlinked temporary file: the child reads it as standard
-// input, and the shared file offset tells afterwards how much it took.
+// The rest of the keystrokes in a file of no name: the child reads it as standard input, and
+// the shared file offset tells afterwards how much it took. A file in memory (memfd) when the
+// system makes one, so that no file is made and removed in TMPDIR, on the disk, for each
+// program; else an unlinked temporary file.
 int keysFile(const std::string& bytes) {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/vantiro-keys-XXXXXX";
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) throw std::runtime_error("cannot hand over the keystrokes");
-  ::unlink(name.data());
+  int fd = static_cast<int>(::memfd_create("vantiro-keys", MFD_CLOEXEC));
+  if (fd < 0) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/vantiro-keys-XXXXXX";
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot hand over the keystrokes");
+    ::unlink(name.data());
+  }
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -73,6 +83,73 @@ void passOn(int sig) {
   if (g_child > 0) ::kill(static_cast<pid_t>(g_child), sig);
 }
 
+// The environment of a program: the driver's, marked nested, and without the keystroke file
+// when the keystrokes come on standard input.
+std::vector<std::string> programEnvironment(bool keysOnInput) {
+  std::vector<std::string> out;
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry(*e);
+    const std::string_view name = entry.substr(0, entry.find('='));
+    if (name == "VANTIRO_NESTED" || (keysOnInput && name == "VANTIRO_KEYS")) continue;
+    out.emplace_back(entry);
+  }
+  out.emplace_back("VANTIRO_NESTED=1");
+  return out;
+}
+
+// What the child does between its start and the exec of the program, all made before it
+// starts: the child runs on the driver's memory (see startChild), so it only makes system calls.
+struct ChildPlan {
+  const char* exe;
+  char* const* argv;
+  char* const* envp;
+  const char* dir;
+  int keysFd;
+  pid_t driver;
+  sigset_t mask;  // the signal mask the program starts with
+};
+
+int childUntilExec(void* arg) {
+  const ChildPlan& plan = *static_cast<const ChildPlan*>(arg);
+  // Every signal is blocked here. The driver's handlers would run on the driver's memory, and
+  // the program starts with the defaults of the signals the driver catches or passes on.
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  for (int sig = 1; sig < NSIG; ++sig) {
+    struct sigaction now {};
+    if (::sigaction(sig, nullptr, &now) != 0 || now.sa_handler == SIG_DFL) continue;
+    if (now.sa_handler != SIG_IGN || sig == SIGQUIT) ::sigaction(sig, &byDefault, nullptr);
+  }
+  // A driver killed outright takes its program with it, rather than leave it reading the
+  // terminal.
+  ::prctl(PR_SET_PDEATHSIG, SIGHUP);
+  if (::getppid() != plan.driver) ::_exit(127);
+  if (::chdir(plan.dir) != 0) ::_exit(127);
+  if (plan.keysFd == STDIN_FILENO) {
+    ::fcntl(STDIN_FILENO, F_SETFD, 0);  // made close-on-exec, as every file of the driver
+  } else if (plan.keysFd >= 0) {
+    ::dup2(plan.keysFd, STDIN_FILENO);
+    ::close(plan.keysFd);
+  }
+  ::sigprocmask(SIG_SETMASK, &plan.mask, nullptr);
+  ::execve(plan.exe, plan.argv, plan.envp);
+  ::_exit(127);
+}
+
+// Starts the child as vfork does: it shares the driver's memory until its exec, and the driver
+// waits until then. A fork would copy the page tables of the whole driver (SQLite, the archive,
+// the screen) for each program, and the exec would tear them down again: about 0.2 ms a
+// program. Returns its process id, or -1.
+pid_t startChild(ChildPlan& plan) {
+  // Left uninitialised: the child uses the top of it for a few calls.
+  constexpr size_t kStack = 64 * 1024;
+  const std::unique_ptr<char[]> stack = std::make_unique_for_overwrite<char[]>(kStack);
+  void* top = stack.get() + kStack - 64;
+  top = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(top) & ~uintptr_t{15});
+  return ::clone(childUntilExec, top, CLONE_VM | CLONE_VFORK | SIGCHLD, &plan);
+}
+
 }  // namespace
 
 int Launcher::launch(const std::string& program) {
@@ -96,26 +173,18 @@ int Launcher::launch(const std::string& program) {
   g_ending = 0;
   for (size_t i = 0; i < std::size(kPassedOn); ++i) ::sigaction(kPassedOn[i], &pass, &old[i]);
   ::sigaction(SIGQUIT, &ignore, &oldQuit);
-  const pid_t driver = ::getpid();
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    for (int sig : kPassedOn) ::signal(sig, SIG_DFL);
-    ::signal(SIGQUIT, SIG_DFL);
-    ::sigprocmask(SIG_SETMASK, &before, nullptr);
-    // A driver killed outright takes its program with it, rather than leave it reading the
-    // terminal.
-    ::prctl(PR_SET_PDEATHSIG, SIGHUP);
-    if (::getppid() != driver) ::_exit(127);
-    if (::chdir(installDir_.c_str()) != 0) ::_exit(127);
-    ::setenv("VANTIRO_NESTED", "1", 1);
-    if (fd >= 0) {
-      ::dup2(fd, STDIN_FILENO);
-      ::close(fd);
-      ::unsetenv("VANTIRO_KEYS");
-    }
-    ::execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
+  std::vector<std::string> envStrings = programEnvironment(fd >= 0);
+  std::vector<char*> envp;
+  for (std::string& e : envStrings) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string exeArg = exe;
+  char* argv[] = {exeArg.data(), nullptr};
+  ChildPlan plan{exe.c_str(), argv, envp.data(), installDir_.c_str(), fd, ::getpid(), before};
+  // Every signal waits until the child has its own dispositions.
+  sigset_t all;
+  sigfillset(&all);
+  ::sigprocmask(SIG_BLOCK, &all, nullptr);
+  const pid_t pid = startChild(plan);
   int status = 127;
   if (pid > 0) {
     g_child = pid;

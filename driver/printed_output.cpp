@@ -1,9 +1,9 @@
 #include "driver/printed_output.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <vector>
 
 namespace vt::driver {
@@ -23,7 +23,7 @@ PrintedOutput::PrintedOutput() {
   std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/vantiro-printed-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return;  // then the person is not told; the printout itself is not at stake
   ::close(fd);
   note_ = name.data();
@@ -38,9 +38,16 @@ PrintedOutput::~PrintedOutput() {
 
 void PrintedOutput::tell(Run& run) {
   if (note_.empty()) return;
-  std::ifstream in(note_);
-  std::string place;
-  std::getline(in, place);
+  std::string note;
+  const int fd = ::open(note_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    char buf[4096];
+    ssize_t n = 0;
+    while (note.find('\n') == std::string::npos && (n = ::read(fd, buf, sizeof buf)) > 0)
+      note.append(buf, static_cast<size_t>(n));
+    ::close(fd);
+  }
+  const std::string place = note.substr(0, note.find('\n'));
   if (!place.empty()) showWhereItWent(run, place);
 }
 

@@ -1,7 +1,8 @@
 #include "meallog/intake.h"
 
+#include <unistd.h>
+
 #include <cmath>
-#include <iostream>
 
 #include "common/number_form.h"
 #include "common/terminal.h"
@@ -42,7 +43,7 @@ int readBackIntake(Run& run, Intake& intake) {
                                 catalog::dayCountFile(intake.stem) +
                                 ") is not a number from 0 to 7.";
     run.printLine(message);
-    std::cerr << visibleControls(message) << std::endl;
+    writeFully(STDERR_FILENO, visibleControls(message) + "\n");
     throw ProgramExit{1};
   }
   const int stored = static_cast<int>(days);

@@ -1,6 +1,6 @@
 #include "nutricalc/nutricalc.h"
 
-#include <iostream>
+#include <unistd.h>
 
 #include "catalog/intake_files.h"
 #include "common/data_store.h"
@@ -24,7 +24,7 @@ void runNutricalc(Run& run) {
     // Nothing is written: the nutrient files of an earlier calculation stay as they were.
     const std::string message = std::string("nutricalc: ") + e.what();
     run.printLine(message);
-    std::cerr << visibleControls(message) << std::endl;
+    writeFully(STDERR_FILENO, visibleControls(message) + "\n");
     throw ProgramExit{1};
   }
   catalog::writeNutrientFiles(run, stem, files);
