@@ -113,9 +113,13 @@ void typing(const fs::path& bin, const RecordedTest& test, const fs::path& run) 
   bytesPerKey("a Backspace", erased, 3);
 }
 
-// A whole food intake at the terminal, keys from the recorded test.
-void intake(const fs::path& bin, const RecordedTest& test, const fs::path& run) {
+// A whole food intake at the terminal, keys from the recorded test, at a terminal of the kind
+// TERM names. `goal`: whether the goal applies (a terminal that erases in the pen's colours);
+// elsewhere blank runs are written blank by blank and the figure is shown for scale.
+void intake(const fs::path& bin, const RecordedTest& test, const fs::path& run,
+            const std::string& term, const std::string& kind, bool goal) {
   const Step& step = test.step("meallog");
+  fs::remove_all(run);
   copyTree(step.before, run);
   const fs::path keys = run.parent_path() / "keys-terminal-meallog";
   writeBytes(keys, step.keys);
@@ -124,6 +128,7 @@ void intake(const fs::path& bin, const RecordedTest& test, const fs::path& run) 
   c.dir = run;
   c.env["VANTIRO_PAUSE_US"] = "0";
   c.env["VANTIRO_KEYS"] = keys.string();
+  c.env["TERM"] = term;
   PtySession pty(c);
   const std::string out = pty.read(10000, -1);
   if (pty.wait() != 0) fail("meallog did not complete at the terminal");
@@ -133,16 +138,20 @@ void intake(const fs::path& bin, const RecordedTest& test, const fs::path& run) 
   vt::TerminalModel model;
   model.feed(out);
   const vt::TerminalModel::Tally& t = model.tally();
-  const double over = static_cast<double>(t.total()) / static_cast<double>(t.changed);
-  char measured[64], detail[200];
+  // The cells that changed, whether written or erased: the bytes they would cost written alone.
+  const long cells = t.changed + t.erased;
+  const double over = static_cast<double>(t.total()) / static_cast<double>(cells);
+  char measured[64], detail[240];
   std::snprintf(measured, sizeof measured, "%.3fx the changed cells", over);
   auto share = [&](long part) { return 100.0 * static_cast<double>(part) / t.total(); };
   std::snprintf(detail, sizeof detail,
-                "%ld bytes for %ld changed cells; changed cells %.1f%%, cells written again "
-                "%.1f%%, moves %.1f%%, colours %.1f%%, other %.1f%%",
-                t.total(), t.changed, share(t.changed), share(t.rewritten), share(t.moves),
+                "%ld bytes for %ld changed cells (%ld of them erased); changed cells written "
+                "%.1f%%, cells written again %.1f%%, moves %.1f%%, colours %.1f%%, erases and "
+                "other %.1f%%",
+                t.total(), cells, t.erased, share(t.changed), share(t.rewritten), share(t.moves),
                 share(t.colours), share(t.other));
-  figure("meallog, " + test.name, measured, goalWithin(1.10, over), detail);
+  const std::string name = "meallog, " + kind;
+  figure(name, measured, goal ? goalWithin(1.10, over) : "none (shown for scale)", detail);
   const double disagreed = static_cast<double>(model.complaints().size());
   std::snprintf(measured, sizeof measured, "%g", disagreed);
   figure("  moves terminals disagree on", measured, goalWithin(0, disagreed, ""));
@@ -158,7 +167,9 @@ int main(int, char** argv) {
   const RecordedTest test = recordTest(bin, work / "long", "7 days x 25 foods", {7, 25});
   heading("Bytes to an 80x25 pseudo-terminal");
   typing(bin, test, work / "run");
-  intake(bin, test, work / "run");
+  // xterm's entry has "back colour erase", the vt100's has not: the renderer erases only with it.
+  intake(bin, test, work / "run", "xterm-256color", "xterm-256color", true);
+  intake(bin, test, work / "run", "vt100", "vt100, no bce", false);
   finish(work);
   return 0;
 }

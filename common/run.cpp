@@ -102,6 +102,7 @@ RunSettings RunSettings::fromEnvironment() {
   if (auto v = env("VANTIRO_FAULT")) s.faults = *v;
   if (auto v = env("VANTIRO_NESTED")) s.nested = !v->empty();
   if (auto v = env("VANTIRO_LOCK_FD"); v && !v->empty()) s.lockFd = std::atoi(v->c_str());
+  s.terminfo = TerminfoSearch::of(env("TERM"), env("TERMINFO"), env("HOME"), env("TERMINFO_DIRS"));
   return s;
 }
 
@@ -109,7 +110,8 @@ Run::Run(RunSettings settings, ErrorHandling handling, std::unique_ptr<Keyboard>
          bool useTerminal)
     : settings_(std::move(settings)),
       handling_(handling),
-      terminal_(useTerminal ? std::make_unique<Terminal>(settings_.nested) : nullptr),
+      terminal_(useTerminal ? std::make_unique<Terminal>(settings_.nested, settings_.terminfo)
+                            : nullptr),
       keyboard_(keyboard ? std::move(keyboard) : keyboardFor(settings_, terminal_.get())),
       faults_(settings_.faults),
       fs_(workingDirectory(), settings_.drives, &faults_, /*workDirIsCurrent=*/true) {}

@@ -16,6 +16,7 @@
 #include "common/keyboard.h"
 #include "common/printer.h"
 #include "common/screen.h"
+#include "common/terminfo.h"
 
 namespace vt {
 
@@ -48,6 +49,7 @@ struct RunSettings {
   std::string faults;                    // VANTIRO_FAULT
   bool nested = false;                   // VANTIRO_NESTED (set by the driver for its programs)
   std::optional<int> lockFd;             // VANTIRO_LOCK_FD (set by the driver for its programs)
+  TerminfoSearch terminfo;               // TERM, TERMINFO, HOME, TERMINFO_DIRS
   static RunSettings fromEnvironment();
 };
 

@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -225,6 +226,37 @@ Way cheapestWay(const Screen& next, const Cursor& at, int row, int col,
 
 }  // namespace
 
+namespace {
+
+// The blank most cells of a frame show: a whole frame is erased in its colours first.
+Cell commonestBlank(const Screen& next) {
+  std::vector<std::pair<Cell, int>> seen;
+  for (int r = 1; r <= kRows; ++r) {
+    for (int c = 1; c <= kCols; ++c) {
+      const Cell& cell = next.cell(r, c);
+      if (cell.ch != ' ') continue;
+      auto it =
+          std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == cell; });
+      if (it == seen.end()) {
+        seen.emplace_back(cell, 1);
+      } else {
+        ++it->second;
+      }
+    }
+  }
+  if (seen.empty()) return Cell{};
+  return std::max_element(seen.begin(), seen.end(),
+                          [](const auto& a, const auto& b) { return a.second < b.second; })
+      ->first;
+}
+
+// Changed cells a run of blanks must hold before erasing it pays: erasing the rest of a row
+// costs 3 bytes; erasing a stretch costs 4 or 5, and the move past it after about as much.
+constexpr int kFewestErasedToRowEnd = 4;
+constexpr int kFewestErasedStretch = 10;
+
+}  // namespace
+
 std::string FrameRenderer::render(const Screen& next) {
   const bool full = !drawn_;
   int changes = 0;
@@ -232,26 +264,56 @@ std::string FrameRenderer::render(const Screen& next) {
     for (int c = 1; c <= kCols; ++c) changes += full || !(next.cell(r, c) == shown_[r - 1][c - 1]);
   if (changes == 0 && shownRow_ == next.row() && shownCol_ == next.col()) return "";
   std::string out;
+  // Cells are compared with what the terminal shows, except in a whole frame on a terminal that
+  // erases in its own colours: there every cell is written.
+  const bool compare = !full || erasesWithPen_;
   if (full) {
-    out += "\x1b[0m\x1b[2J";
+    out += "\x1b[0m";
     pen_ = {};
+    if (erasesWithPen_) {
+      const Cell blank = commonestBlank(next);
+      colour(out, pen_, blank);
+      for (auto& row : shown_) row.fill(blank);
+    }
+    out += "\x1b[2J";
   }
   // Hiding the cursor avoids flicker while a larger part is drawn; a typed key needs no hiding.
   const bool hide = changes > 4;
   if (hide) out += "\x1b[?25l";
   Cursor at;
   if (!full) at = {shownRow_, shownCol_, false};
+  // To a cell, in its colours. An erase needs the cursor itself there, not just the next
+  // character written (which after the last column would go to the next row).
+  const auto moveTo = [&](int r, int c, const Cell& cell, bool erasing) {
+    if (at.wrapped || at.row != r || at.col != c) {
+      Way way = cheapestWay(next, at, r, c, pen_, erasing ? nullptr : &cell, bareLineFeed_);
+      out += way.bytes;
+      pen_ = way.pen;
+    }
+    colour(out, pen_, cell);
+  };
   for (int r = 1; r <= kRows; ++r) {
+    int notErasedBefore = 0;  // a blank run already found too short to erase ends here
     for (int c = 1; c <= kCols; ++c) {
       const Cell& cell = next.cell(r, c);
       Cell& shown = shown_[r - 1][c - 1];
-      if (!full && cell == shown) continue;
-      if (at.wrapped || at.row != r || at.col != c) {
-        Way way = cheapestWay(next, at, r, c, pen_, &cell, bareLineFeed_);
-        out += way.bytes;
-        pen_ = way.pen;
+      if (compare && cell == shown) continue;
+      if (erasesWithPen_ && cell.ch == ' ' && c >= notErasedBefore) {
+        int end = c, changed = 0;
+        for (; end <= kCols && next.cell(r, end) == cell; ++end)
+          changed += !(shown_[r - 1][end - 1] == cell);
+        const bool toRowEnd = end > kCols;
+        if (changed >= (toRowEnd ? kFewestErasedToRowEnd : kFewestErasedStretch)) {
+          moveTo(r, c, cell, true);
+          out += toRowEnd ? std::string("\x1b[K") : relative(end - c, 'X');
+          for (int k = c; k < end; ++k) shown_[r - 1][k - 1] = cell;
+          at = Cursor{r, c, false};
+          c = end - 1;
+          continue;
+        }
+        notErasedBefore = end;
       }
-      colour(out, pen_, cell);
+      moveTo(r, c, cell, false);
       out += cell.ch;
       shown = cell;
       at = c == kCols ? Cursor{r, kCols, true} : Cursor{r, c + 1, false};
@@ -266,9 +328,10 @@ std::string FrameRenderer::render(const Screen& next) {
   return out;
 }
 
-Terminal::Terminal(bool nested) {
+Terminal::Terminal(bool nested, const TerminfoSearch& terminfo) {
   if (!::isatty(STDOUT_FILENO)) return;
   active_ = true;
+  renderer_.setErasesWithPen(erasesWithPen(terminfo));
   g_nested = nested;
   if (::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &g_saved.original) == 0) {
     g_saved.saved = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/screen.h"
+#include "common/terminfo.h"
 
 namespace vt {
 
@@ -24,6 +25,10 @@ class FrameRenderer {
   // Whether a line feed only moves down (output processing off, as in raw mode); otherwise no
   // line feed is sent.
   void setBareLineFeed(bool bare) { bareLineFeed_ = bare; }
+  // Whether the terminal erases in the pen's colours ("back colour erase"). Then blank runs are
+  // erased (the rest of a row, or a stretch of it) instead of written blank by blank; a terminal
+  // that erases in its own colours would show them wrong, so without it nothing is erased.
+  void setErasesWithPen(bool erases) { erasesWithPen_ = erases; }
 
   // The colours the terminal draws with, as SGR numbers (0: not known).
   struct Pen {
@@ -33,6 +38,7 @@ class FrameRenderer {
  private:
   bool drawn_ = false;
   bool bareLineFeed_ = true;
+  bool erasesWithPen_ = false;
   Pen pen_;
   std::array<std::array<Cell, kCols>, kRows> shown_{};
   int shownRow_ = 0, shownCol_ = 0;
@@ -41,8 +47,9 @@ class FrameRenderer {
 class Terminal {
  public:
   // Takes over standard output when it is a terminal; otherwise does nothing at all.
-  // nested: started by the driver, whose alternate screen this program shares.
-  explicit Terminal(bool nested = false);
+  // nested: started by the driver, whose alternate screen this program shares. The terminfo
+  // entry found by `terminfo` tells how the terminal erases.
+  explicit Terminal(bool nested = false, const TerminfoSearch& terminfo = {});
   ~Terminal();
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;

@@ -14,8 +14,16 @@ void TerminalModel::complain(std::string what) {
 }
 
 void TerminalModel::clearAll() {
-  for (auto& r : cells_)
-    for (Cell& c : r) c = Cell{' ', fg_, bg_};
+  for (int r = 1; r <= kRows; ++r) erase(r, 1, kCols);
+}
+
+void TerminalModel::erase(int row, int from, int to) {
+  const Cell blank{' ', fg_, bg_};
+  for (int c = from; c <= to; ++c) {
+    Cell& cell = cells_[row - 1][c - 1];
+    tally_.erased += !(cell == blank);
+    cell = blank;
+  }
 }
 
 void TerminalModel::feed(std::string_view bytes) {
@@ -170,6 +178,20 @@ void TerminalModel::sequence(char final) {
       } else {
         complain(what);
       }
+      return;
+    case 'K':  // to the end of the row; the cursor stays
+      if (wrapped) complain(what + " after the last column");
+      pendingWrap_ = false;
+      if (n[0] == 0) {
+        erase(row_, col_, kCols);
+      } else {
+        complain(what);
+      }
+      return;
+    case 'X':  // n cells from the cursor, not past the row's end; the cursor stays
+      if (wrapped) complain(what + " after the last column");
+      pendingWrap_ = false;
+      erase(row_, col_, std::min(kCols, col_ + count() - 1));
       return;
     case 'm':
       for (int v : n) {

@@ -2,7 +2,8 @@
 // renderer's tests apply its output to this model, and the terminal benchmark reads a real
 // pseudo-terminal through it. Only the sequences the suite sends are understood; anything else,
 // and every move whose result terminals disagree on, is recorded as a complaint. A character
-// written after the last column of a row goes to the start of the next row (autowrap).
+// written after the last column of a row goes to the start of the next row (autowrap). Erasing
+// (ED, EL, ECH) fills cells with the current colours, as terminals with "back colour erase" do.
 #pragma once
 
 #include <array>
@@ -39,9 +40,11 @@ class TerminalModel {
   const std::vector<std::string>& complaints() const { return complaints_; }
   // The bytes fed so far by what they did: characters that changed a cell (its character or
   // colours), characters written again over the same content, cursor moves (CUP, CUU to CUB,
-  // CR, LF, BS), colour changes (SGR) and the rest (clearing, cursor visibility, screens).
+  // CR, LF, BS), colour changes (SGR) and the rest (erasing, cursor visibility, screens).
+  // `erased` is no count of bytes but of the cells an erase changed.
   struct Tally {
     long changed = 0, rewritten = 0, moves = 0, colours = 0, other = 0;
+    long erased = 0;
     long total() const { return changed + rewritten + moves + colours + other; }
   };
   const Tally& tally() const { return tally_; }
@@ -52,6 +55,8 @@ class TerminalModel {
   void sequence(char final);
   void complain(std::string what);
   void clearAll();
+  // Blanks in the pen's colours (an erase fills with them) from column `from` to `to` of a row.
+  void erase(int row, int from, int to);
 
   std::array<std::array<Cell, kCols>, kRows> cells_{};
   int row_ = 1, col_ = 1;

@@ -18,7 +18,10 @@ constexpr int kBackground[8] = {40, 44, 42, 46, 41, 45, 43, 47};
 
 // A screen, its renderer and the terminal that receives what it sends.
 struct Frames {
-  explicit Frames(bool bareLineFeed = true) { renderer.setBareLineFeed(bareLineFeed); }
+  explicit Frames(bool bareLineFeed = true, bool erasesWithPen = false) {
+    renderer.setBareLineFeed(bareLineFeed);
+    renderer.setErasesWithPen(erasesWithPen);
+  }
   std::string draw() {
     std::string bytes = renderer.render(screen);
     terminal.feed(bytes);
@@ -193,10 +196,11 @@ TEST(FrameRenderer, NoLineFeedWhenTheTerminalAddsCarriageReturns) {
 // Random changes of every kind the screen knows, drawn one frame after another, and drawn
 // whole again after the renderer forgets what the terminal shows.
 TEST(FrameRenderer, EveryFrameBringsTheTerminalToTheScreen) {
-  for (bool bare : {true, false}) {
-    std::mt19937 random(bare ? 1 : 2);
+  for (int kind = 0; kind < 4; ++kind) {
+    const bool bare = kind % 2 == 0, erases = kind >= 2;
+    std::mt19937 random(static_cast<unsigned>(kind + 1));
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-    Frames f(bare);
+    Frames f(bare, erases);
     for (int frame = 0; frame < 400; ++frame) {
       for (int edits = pick(1, 6); edits > 0; --edits) {
         switch (pick(0, 7)) {
@@ -207,7 +211,7 @@ TEST(FrameRenderer, EveryFrameBringsTheTerminalToTheScreen) {
             f.screen.locate(pick(1, kRows), pick(1, kCols));
             break;
           case 2:
-            f.screen.print(std::string(static_cast<size_t>(pick(1, 90)), "ab c.-"[pick(0, 5)]));
+            f.screen.print(std::string(static_cast<size_t>(pick(1, 90)), "ab c.- "[pick(0, 6)]));
             break;
           case 3:
             f.screen.printLine(std::string(static_cast<size_t>(pick(0, 10)), 'q'));
@@ -227,10 +231,66 @@ TEST(FrameRenderer, EveryFrameBringsTheTerminalToTheScreen) {
       }
       if (frame % 97 == 0) f.renderer.invalidate();
       f.draw();
-      f.expectShown("frame " + std::to_string(frame) + (bare ? "" : " without line feeds"));
+      f.expectShown("frame " + std::to_string(frame) + (bare ? "" : " without line feeds") +
+                    (erases ? " erasing" : ""));
       if (::testing::Test::HasFatalFailure()) return;
     }
   }
+}
+
+// On a terminal that erases in the pen's colours, blank runs are erased; elsewhere they are
+// written, since an erase there would show the terminal's own colours.
+TEST(FrameRenderer, ErasesBlankRunsOnlyWhereTheTerminalErasesInThePensColours) {
+  // Row 3 full of text, then a change that blanks some of it.
+  const auto fullRow3 = [](Screen& s) {
+    s.locate(3, 1);
+    s.print(std::string(80, 'w'));
+    s.locate(3, 1);
+  };
+  const auto blanks = [](int from, int count, const char* after) {
+    return [=](Screen& s) {
+      s.locate(3, from);
+      s.print(std::string(static_cast<size_t>(count), ' '));
+      s.print(after);
+      s.locate(3, 1);
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void(Screen&)> change;
+    bool erases;
+    const char* bytes;
+  } cases[] = {
+      {"a row blanked to its end", blanks(1, 80, ""), true, "\x1b[?25l\x1b[K\x1b[?25h"},
+      {"the same, not erasing", blanks(75, 6, ""), false,
+       "\x1b[?25l\x1b[74C      \x1b[3H\x1b[?25h"},
+      {"a stretch blanked within a row", blanks(1, 12, "v"), true,
+       "\x1b[?25l\x1b[12X\x1b[12Cv\r\x1b[?25h"},
+      {"a few blanks are written", blanks(1, 3, ""), true, "   \r"},
+      {"a few blanks at the row's end", blanks(76, 5, ""), true,
+       "\x1b[?25l\x1b[75C\x1b[K\r\x1b[?25h"},
+  };
+  for (const auto& c : cases) {
+    Frames f(true, c.erases);
+    startingScreen(f.screen);
+    fullRow3(f.screen);
+    f.draw();
+    c.change(f.screen);
+    EXPECT_EQ(testing::PrintToString(f.draw()), testing::PrintToString(std::string(c.bytes)))
+        << c.name;
+    f.expectShown(c.name);
+  }
+}
+
+TEST(FrameRenderer, AWholeFrameIsErasedInItsCommonestBlank) {
+  Frames f(true, true);
+  f.screen.setColours(7, 1);
+  f.screen.clear();
+  f.screen.printLine("Please type your full name and press return.");
+  const std::string bytes = f.draw();
+  EXPECT_EQ(bytes.rfind("\x1b[0m\x1b[37;44m\x1b[2J", 0), 0u) << bytes;
+  EXPECT_LT(bytes.size(), 80u);
+  f.expectShown("first frame");
 }
 
 // The model itself: what it takes as ambiguous is what the renderer must never send.
