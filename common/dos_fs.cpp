@@ -133,19 +133,23 @@ bool isDir(const std::string& path) {
 
 }  // namespace
 
-// The entry of an open directory whose name matches `name` without regard to case (an empty
-// name when there is none; a directory that cannot be read to its end counts as read). Read
-// with getdents64 into a buffer of its own: fdopendir would check the descriptor (fstat, two
-// fcntl) and allocate a buffer at every name looked for, and most files a program writes are
-// new, so looked for.
+// The entry of an open directory named `name`, else the first whose name matches it without
+// regard to case (an empty name when there is none; a directory that cannot be read to its end
+// counts as read). Read with getdents64 into a buffer of its own: fdopendir would check the
+// descriptor (fstat, two fcntl) and allocate a buffer at every name looked for, and most files a
+// program writes are new, so looked for.
 DosFs::Known DosFs::entryLike(int fd, const std::string& name) {
   alignas(dirent64) char buf[16384];
+  Known like;
   for (;;) {
     const ssize_t n = ::getdents64(fd, buf, sizeof buf);
-    if (n <= 0) return {};
+    if (n <= 0) return like;
     for (ssize_t at = 0; at < n;) {
       const auto* e = reinterpret_cast<const dirent64*>(buf + at);
-      if (::strcasecmp(e->d_name, name.c_str()) == 0) return {e->d_name, e->d_type};
+      if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+        if (name == e->d_name) return {e->d_name, e->d_type};
+        if (like.name.empty()) like = {e->d_name, e->d_type};
+      }
       at += e->d_reclen;
     }
   }
@@ -158,13 +162,24 @@ DosFs::DosFs(std::string workDir, std::map<char, std::string> drives, FaultPlan*
       drives_(std::move(drives)),
       faults_(faults) {}
 
+DosFs::~DosFs() {
+  closeKeptDir();
+}
+
+void DosFs::closeKeptDir() const {
+  if (keptDirFd_ >= 0) ::close(keptDirFd_);
+  keptDirFd_ = -1;
+  keptDir_.clear();
+}
+
 std::string DosFs::driveDir(char letter) const {
   auto it = drives_.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
   if (it != drives_.end() && !it->second.empty()) return it->second;
   return workDir_;
 }
 
-void DosFs::resolve(const std::string& dir, const std::string& part, Lookup& l) const {
+void DosFs::resolve(const std::string& dir, const std::string& part, Lookup& l,
+                    Purpose purpose) const {
   l.found = l.trusted = false;
   l.path = dir + "/" + part;
   if (l.dirState == DirState::kMissing) return;  // nothing is below a name that is not there
@@ -179,7 +194,20 @@ void DosFs::resolve(const std::string& dir, const std::string& part, Lookup& l) 
   }
   Known known;
   struct stat st {};
-  if (::lstat(l.path.c_str(), &st) == 0) {
+  if (purpose == Purpose::kRead) {
+    // Most files read are there under their exact name; any failure to open one is looked into
+    // as before.
+    l.fd = openToRead(l.path, 0);
+    if (l.fd >= 0) {
+      l.found = true;
+      l.type = DT_UNKNOWN;
+      l.dirState = DirState::kListed;
+      known_[dir][part] = {part, DT_UNKNOWN};
+      return;
+    }
+  }
+  const bool toWrite = purpose == Purpose::kWrite;
+  if (!toWrite && ::lstat(l.path.c_str(), &st) == 0) {
     known = {part, static_cast<unsigned char>(IFTODT(st.st_mode))};
   } else {
     const int fd = openToRead(dir, O_DIRECTORY);
@@ -188,7 +216,12 @@ void DosFs::resolve(const std::string& dir, const std::string& part, Lookup& l) 
       return;
     }
     known = entryLike(fd, part);
-    ::close(fd);
+    if (toWrite) {
+      keptDirFd_ = fd;
+      keptDir_ = dir;
+    } else {
+      ::close(fd);
+    }
     l.dirState = DirState::kListed;
     if (known.name.empty()) return;
   }
@@ -199,8 +232,9 @@ void DosFs::resolve(const std::string& dir, const std::string& part, Lookup& l) 
   known_[dir][part] = std::move(known);
 }
 
-DosFs::Lookup DosFs::lookUp(const std::string& dosName) const {
+DosFs::Lookup DosFs::lookUp(const std::string& dosName, Purpose purpose) const {
   ++lookups_;
+  closeKeptDir();
   std::string rest = dosName;
   std::string base = here_;
   if (rest.size() >= 2 && rest[1] == ':') {
@@ -236,7 +270,7 @@ DosFs::Lookup DosFs::lookUp(const std::string& dosName) const {
       // The state of a directory is what resolving it in its parent found; it is listed only
       // when something has to be searched in it.
       if (l.dirState == DirState::kUnreadable) l.dirState = DirState::kListed;
-      resolve(l.dir, p, l);
+      resolve(l.dir, p, l, &p == &parts.back() ? purpose : Purpose::kLook);
       // A directory found among the kept names has gone: they are out of date.
       if (inTrusted && l.dirState == DirState::kMissing) stale = true;
       if (!l.found && l.dirState == DirState::kListed && &p != &parts.back())
@@ -278,6 +312,14 @@ bool DosFs::isDirectory(const Lookup& l) const {
   return isDir(l.path);
 }
 
+void DosFs::noteFile(const Lookup& l) const {
+  auto d = known_.find(l.dir);
+  if (d == known_.end()) return;
+  const std::string name = l.path.substr(l.dir.size() + 1);
+  for (auto& [part, known] : d->second)
+    if (known.name == name && known.type == DT_UNKNOWN) known.type = DT_REG;
+}
+
 void DosFs::noteWritten(const Lookup& l, const std::string& dosName) {
   const std::string part = dosName.substr(dosName.find_last_of("\\:") + 1);
   known_[l.dir][part] = {l.path.substr(l.dir.size() + 1), DT_REG};
@@ -301,8 +343,11 @@ bool DosFs::exists(const std::string& dosName) const {
 std::vector<std::string> DosFs::readFile(const std::string& dosName) {
   faults_->count(FaultPlan::kOpen, dosName);
   int fd = -1;
+  Lookup l;
   for (int attempt = 0; fd < 0; ++attempt) {
-    Lookup l = lookUp(dosName);
+    l = lookUp(dosName, Purpose::kRead);
+    fd = l.fd;
+    if (fd >= 0) break;
     requireDirectory(l, dosName);
     fd = openToRead(l.path, 0);
     if (fd >= 0) break;
@@ -328,16 +373,18 @@ std::vector<std::string> DosFs::readFile(const std::string& dosName) {
     bytes.append(buf, static_cast<size_t>(n));
   }
   ::close(fd);
+  // Opened at once, it was not looked at: what was read is no directory.
+  if (l.type == DT_UNKNOWN) noteFile(l);
   return splitLines(bytes);
 }
 
 DosFs::Lookup DosFs::lookUpToWrite(const std::string& dosName) const {
-  Lookup l = lookUp(dosName);
+  Lookup l = lookUp(dosName, Purpose::kWrite);
   // A file is replaced under the name it has now: a kept name is checked first.
   struct stat st {};
   if (l.found && l.trusted && ::lstat(l.path.c_str(), &st) != 0 && errno == ENOENT) {
     forget();
-    l = lookUp(dosName);
+    l = lookUp(dosName, Purpose::kWrite);
   }
   return l;
 }
@@ -345,6 +392,9 @@ DosFs::Lookup DosFs::lookUpToWrite(const std::string& dosName) const {
 void DosFs::checkWritable(const std::string& dosName) {
   faults_->count(FaultPlan::kOpen, dosName);
   Lookup l = lookUpToWrite(dosName);
+  // A planned failure of a line's write stops between the two steps for a key, and the disk may
+  // be changed meanwhile: the folder is opened again for its sync then.
+  if (faults_->mayFail(FaultPlan::kWrite)) closeKeptDir();
   requireDirectory(l, dosName);
   if (isDirectory(l)) throw DosError(kErrPathAccess, dosName);
   // Also tells a directory that has gone since it was listed (76, as above).
@@ -364,7 +414,14 @@ void DosFs::commitFile(const std::string& dosName, const std::vector<std::string
     bytes += line;
     bytes += "\r\n";
   }
-  writeFileWhole(l.path, bytes, faults_, dosName);
+  const int folder = keptDirFd_ >= 0 && keptDir_ == l.dir ? keptDirFd_ : -1;
+  try {
+    writeFileWhole(l.path, bytes, faults_, dosName, folder);
+  } catch (...) {
+    closeKeptDir();
+    throw;
+  }
+  closeKeptDir();
   noteWritten(l, dosName);
 }
 
@@ -442,9 +499,13 @@ TemporaryFile::~TemporaryFile() {
   if (!path_.empty()) ::unlink(path_.c_str());
 }
 
-void TemporaryFile::commit() {
+void TemporaryFile::commit(int folderFd) {
   if (::rename(path_.c_str(), target_.c_str()) != 0) throw DosError(errnoToDos(errno), label_);
   path_.clear();
+  if (folderFd >= 0) {
+    sync(folderFd, faults_, label_);
+    return;
+  }
   const int dir = ::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) throw DosError(errnoToDos(errno), label_);
   try {
@@ -457,8 +518,8 @@ void TemporaryFile::commit() {
 }
 
 void writeFileWhole(const std::string& target, const std::string& bytes, FaultPlan* faults,
-                    const std::string& label) {
-  TemporaryFile(target, bytes, faults, label).commit();
+                    const std::string& label, int folderFd) {
+  TemporaryFile(target, bytes, faults, label).commit(folderFd);
 }
 
 off_t appendOwnerOnly(int fd) {

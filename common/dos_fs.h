@@ -36,11 +36,12 @@ class FaultPlan {
 };
 
 // Each name is resolved on the host once per run and kept: the exact name first, then the first
-// entry of its directory that matches without regard to case. Names that are not there are
-// never kept, so a file or directory another process made meanwhile is always found; the run's
-// own writes keep the names they made; and when a kept name has gone (the open, stat or, before
-// a write, lstat of the file finds nothing, or its directory cannot be listed) every kept name
-// is dropped and the operation resolves its name again.
+// entry of its directory that matches without regard to case (a name to be written, mostly a new
+// one, is looked for in the listing alone, which holds the exact name too). Names that are not
+// there are never kept, so a file or directory another process made meanwhile is always found; the
+// run's own writes keep the names they made; and when a kept name has gone (the open, stat or,
+// before a write, lstat of the file finds nothing, or its directory cannot be listed) every kept
+// name is dropped and the operation resolves its name again.
 class DosFs {
  public:
   // drives: letter (upper case) -> host directory; workDir: the working directory.
@@ -49,6 +50,9 @@ class DosFs {
   // of an installation's absolute path); every path this class returns is still absolute.
   DosFs(std::string workDir, std::map<char, std::string> drives, FaultPlan* faults,
         bool workDirIsCurrent = false);
+  ~DosFs();
+  DosFs(const DosFs&) = delete;
+  DosFs& operator=(const DosFs&) = delete;
 
   // Host path for a suite name ("B:VANTDATA\x.A1", "tempstor\sex"); each component is looked
   // up without regard to case, a missing last component keeps the case written. Throws
@@ -81,19 +85,30 @@ class DosFs {
     bool found = false;                     // the last component exists
     bool trusted = false;                   // found among the kept names, not on the host now
     unsigned char type = 0;                 // its d_type when found
+    int fd = -1;                            // the file, open already (a lookup to read)
   };
+  // What a lookup is for: its last component is looked at, opened to be read, or written.
+  enum class Purpose { kLook, kRead, kWrite };
   struct Known {
     std::string name;  // the entry on the host
     unsigned char type = 0;
   };
   static Known entryLike(int dirFd, const std::string& name);
-  Lookup lookUp(const std::string& dosName) const;
+  Lookup lookUp(const std::string& dosName, Purpose purpose = Purpose::kLook) const;
   Lookup lookUpToWrite(const std::string& dosName) const;
-  // Resolves `part` in the host directory `dir` into `l` (path, found, type, dirState).
-  void resolve(const std::string& dir, const std::string& part, Lookup& l) const;
+  // Resolves `part` in the host directory `dir` into `l` (path, found, type, dirState), for the
+  // purpose of the lookup when it is the last component. kRead: the exact name is opened at
+  // once (l.fd), instead of a look at it before its open. kWrite: the directory is listed
+  // without a look at the exact name first, and stays open for the write's sync of it
+  // (keptDirFd_).
+  void resolve(const std::string& dir, const std::string& part, Lookup& l, Purpose purpose) const;
+  // Closes the directory kept open by the last write's lookup.
+  void closeKeptDir() const;
   // Drops every kept name: one of them has gone.
   void forget() const { known_.clear(); }
   void noteWritten(const Lookup& l, const std::string& dosName);
+  // The kept name of a file read: a file, not a directory.
+  void noteFile(const Lookup& l) const;
   bool isDirectory(const Lookup& l) const;
   // Error 76 unless the directory of the name is there.
   void requireDirectory(const Lookup& l, const std::string& dosName) const;
@@ -113,6 +128,10 @@ class DosFs {
   std::string writableName_;
   Lookup writable_;
   long writableAt_ = -1;
+  // The directory a write's lookup listed, open from its listing to the sync after the rename,
+  // so that a file written costs no second open of its folder; closed as the next lookup starts.
+  mutable int keptDirFd_ = -1;
+  mutable std::string keptDir_;
 };
 
 // A file written whole, first under a temporary name beside its target: ".<name>.XXXXXX" in the
@@ -133,8 +152,9 @@ class TemporaryFile {
   TemporaryFile& operator=(const TemporaryFile&) = delete;
   TemporaryFile& operator=(TemporaryFile&&) = delete;
 
-  // Renames it over the target and syncs the folder.
-  void commit();
+  // Renames it over the target and syncs the folder; folderFd: the folder, open already (-1: it
+  // is opened by its path).
+  void commit(int folderFd = -1);
   const std::string& path() const { return path_; }
 
  private:
@@ -144,7 +164,7 @@ class TemporaryFile {
 
 // Replaces a host file whole with the bytes (mode 0600), through a TemporaryFile.
 void writeFileWhole(const std::string& target, const std::string& bytes,
-                    FaultPlan* faults = nullptr, const std::string& label = "");
+                    FaultPlan* faults = nullptr, const std::string& label = "", int folderFd = -1);
 
 // A regular file opened to append to is set to mode 0600 (the suite's files name persons and hold
 // their answers); a device or a pipe is left as it is. Returns the file's size (0 when unknown).

@@ -87,6 +87,26 @@ TEST_F(DosFsTest, NameOfAnotherCaseIsReplacedInPlace) {
   EXPECT_EQ(files, 1);  // no temporary left behind
 }
 
+// Where two spellings of a name are there, the exact one is read and replaced, whichever the
+// directory lists first.
+TEST_F(DosFsTest, TheExactNameComesBeforeAnotherCase) {
+  const fs::path temp = root / "work" / "TEMPSTOR";
+  for (const char* other : {"Sex", "sEX", "SEx", "sex.", "SE"}) std::ofstream(temp / other) << "-";
+  std::ofstream(temp / "SEX") << "F\r\n";
+  std::ofstream(temp / "sex") << "M\r\n";
+  {
+    DosFs d = make();
+    d.checkWritable("TEMPSTOR\\sex");
+    d.commitFile("TEMPSTOR\\sex", {"N"});
+    d.commitFile("TEMPSTOR\\SEX", {"Y"});
+  }
+  EXPECT_EQ(slurp(temp / "sex"), "N\r\n");
+  EXPECT_EQ(slurp(temp / "SEX"), "Y\r\n");
+  DosFs d = make();
+  EXPECT_EQ(d.readFile("tempstor\\SEX"), std::vector<std::string>{"Y"});
+  EXPECT_EQ(d.readFile("tempstor\\sex"), std::vector<std::string>{"N"});
+}
+
 TEST_F(DosFsTest, ErrorNumbers) {
   DosFs d = make();
   struct Case {

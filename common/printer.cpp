@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
+#include <vector>
 
 #include "common/dos_error.h"
 #include "common/dos_fs.h"
@@ -85,11 +85,46 @@ bool isPdfTarget(const std::string& target) {
          ::strcasecmp(target.c_str() + target.size() - n, kSuffix) == 0;
 }
 
+std::string normalPath(const std::string& path) {
+  // The path library leaves a path of separators alone, "//" included.
+  if (path.find_first_not_of('/') == std::string::npos) return path;
+  const bool absolute = path[0] == '/';
+  std::vector<std::string> names;
+  bool endsWithName = false;  // else a separator stays after the last name, unless it is ".."
+  for (size_t start = absolute ? 1 : 0; start <= path.size();) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    const std::string name = path.substr(start, end - start);
+    start = end + 1;
+    endsWithName = false;
+    if (name.empty() || name == ".") continue;
+    if (name != "..") {
+      names.push_back(name);
+      endsWithName = true;
+    } else if (!names.empty() && names.back() != "..") {
+      names.pop_back();
+    } else if (!absolute) {
+      names.push_back(name);
+      endsWithName = true;
+    }
+  }
+  std::string out = absolute ? "/" : "";
+  for (size_t i = 0; i < names.size(); ++i) out += (i ? "/" : "") + names[i];
+  if (out.empty()) return ".";
+  if (!names.empty() && !endsWithName && names.back() != "..") out += "/";
+  return out;
+}
+
 std::string targetPlace(const std::string& target) {
-  if (isCommand(target)) return target;
-  std::error_code ec;
-  std::filesystem::path p = std::filesystem::absolute(target, ec);
-  return ec ? target : p.lexically_normal().string();
+  if (isCommand(target) || target.empty()) return target;
+  if (target[0] == '/') return normalPath(target);
+  // The streams' path library would pull the locale and its facets into every program.
+  std::vector<char> cwd(4096);
+  while (!::getcwd(cwd.data(), cwd.size())) {
+    if (errno != ERANGE) return target;
+    cwd.resize(cwd.size() * 2);
+  }
+  return normalPath(std::string(cwd.data()) + "/" + target);
 }
 
 }  // namespace vt

@@ -61,5 +61,8 @@ bool isPdfTarget(const std::string& target);
 // Where a target's output goes, as a person is told: the absolute path of a file target,
 // "|COMMAND" unchanged.
 std::string targetPlace(const std::string& target);
+// An absolute path with "." and ".." resolved by its text alone and runs of separators made one,
+// as the path library's lexically_normal makes it ("/a/b/../c/." -> "/a/c/").
+std::string normalPath(const std::string& path);
 
 }  // namespace vt

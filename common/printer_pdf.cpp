@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
+#include <climits>
 #include <vector>
 
 #include "common/dos_error.h"
@@ -90,14 +90,20 @@ std::string PdfPrinter::finish() {
 }
 
 std::string pdfHelperPath() {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  const fs::path beside = (ec ? fs::path(".") : exe.parent_path()) / kPdfHelperName;
-  const fs::path installed = beside.parent_path() / "../libexec/vantiro" / kPdfHelperName;
+  char exe[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe);
+  std::string dir = ".";
+  if (n > 0 && static_cast<size_t>(n) < sizeof exe) {
+    dir.assign(exe, static_cast<size_t>(n));
+    const size_t slash = dir.find_last_of('/');
+    dir = slash == std::string::npos ? "" : slash == 0 ? "/" : dir.substr(0, slash);
+  }
+  const std::string beside = (dir.empty() || dir.back() == '/' ? dir : dir + "/") + kPdfHelperName;
+  const std::string installed =
+      (dir.empty() ? "" : dir + "/") + "../libexec/vantiro/" + kPdfHelperName;
   if (::access(beside.c_str(), X_OK) != 0 && ::access(installed.c_str(), X_OK) == 0)
-    return installed.lexically_normal().string();
-  return beside.string();
+    return normalPath(installed);
+  return beside;
 }
 
 std::unique_ptr<Printer> pdfPrinter(Run& run) {

@@ -29,6 +29,27 @@ TEST(PrinterTarget, AFileEndingInPdfIsADocument) {
   for (const Case& c : cases) EXPECT_EQ(isPdfTarget(c.target), c.pdf) << c.target;
 }
 
+// The place a person is told is the path library's normal form, which the printer no longer
+// links: every path of a few names, dots and separators comes out as the library makes it.
+TEST(PrinterTarget, PlacesAreNormalAsThePathLibraryMakesThem) {
+  const char* const names[] = {"a", "b", "..", ".", "", "..."};
+  std::vector<std::string> paths = {""};
+  for (int length = 1; length <= 5; ++length) {
+    std::vector<std::string> longer;
+    for (const std::string& path : paths)
+      for (const char* name : names) longer.push_back(length == 1 ? name : path + "/" + name);
+    paths = longer;
+    for (const std::string& p : paths)
+      for (const std::string& path : {p, "/" + p, p + "/", "//" + p})
+        ASSERT_EQ(normalPath(path), fs::path(path).lexically_normal().string()) << path;
+  }
+  const fs::path here = fs::current_path();
+  EXPECT_EQ(targetPlace("printer.txt"), (here / "printer.txt").string());
+  EXPECT_EQ(targetPlace("./out/../printer.txt"), (here / "printer.txt").string());
+  EXPECT_EQ(targetPlace("/tmp//x/./y.pdf"), "/tmp/x/y.pdf");
+  EXPECT_EQ(targetPlace("|lp -d x"), "|lp -d x");
+}
+
 // Everything a program hands its printer, as a printer sees it.
 struct Recorded {
   std::vector<std::string> calls;

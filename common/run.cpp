@@ -555,6 +555,10 @@ int runProgram(const ProgramOptions& options, const std::function<void(Run&)>& b
   }
   Run run(std::move(settings), options.handling);
   run.installPdfPrinter(options.pdfPrinter);
+  // Scripted without a terminal and without a screen log, no screen is ever shown: a program
+  // then keeps only its cursor, which its output and messages are laid out by.
+  if (!run.settings().screenLog && !(run.terminal() && run.terminal()->active()))
+    run.screen().setUnseen(true);
   return runProgramWith(run, body);
 }
 

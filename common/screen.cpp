@@ -19,14 +19,15 @@ Screen::Screen() {
 void Screen::clear() {
   // One blank cell copied over the screen in doubling blocks: a program clears its screen for
   // every question and every catalog page.
+  row_ = col_ = 1;
+  justWrapped_ = false;
+  ++version_;
+  if (unseen_) return;
   auto* first = &cells_[0][0];
   *first = Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
   constexpr size_t kCells = static_cast<size_t>(kRows) * kCols;
   for (size_t done = 1; done < kCells; done *= 2)
     std::memcpy(first + done, first, std::min(done, kCells - done) * sizeof(Cell));
-  row_ = col_ = 1;
-  justWrapped_ = false;
-  ++version_;
 }
 
 void Screen::locate(int row, int col) {
@@ -37,6 +38,7 @@ void Screen::locate(int row, int col) {
 }
 
 void Screen::scroll() {
+  if (unseen_) return;
   for (int r = 0; r < kRows - 2; ++r) cells_[r] = cells_[r + 1];
   for (auto& c : cells_[kRows - 2])
     c = Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
@@ -54,8 +56,9 @@ void Screen::lineEnd() {
 }
 
 void Screen::put(char ch) {
-  cells_[row_ - 1][col_ - 1] =
-      Cell{ch, static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
+  if (!unseen_)
+    cells_[row_ - 1][col_ - 1] =
+        Cell{ch, static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
   if (col_ < kCols) {
     ++col_;
     justWrapped_ = false;
@@ -116,7 +119,7 @@ void Screen::print(std::string_view text) {
     // What fits before the last column is written in one pass (most of every screen's text);
     // the last column wraps.
     const size_t n = std::min(static_cast<size_t>(kCols - col_), text.size() - i);
-    fillCells(&cells_[row_ - 1][col_ - 1], text.data() + i, n, fg, bg);
+    if (!unseen_) fillCells(&cells_[row_ - 1][col_ - 1], text.data() + i, n, fg, bg);
     if (n > 0) {
       col_ += static_cast<int>(n);
       justWrapped_ = false;
@@ -170,8 +173,9 @@ void Screen::backspace() {
   } else {
     return;
   }
-  cells_[row_ - 1][col_ - 1] =
-      Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
+  if (!unseen_)
+    cells_[row_ - 1][col_ - 1] =
+        Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
   justWrapped_ = false;
   ++version_;
 }

@@ -49,6 +49,9 @@ class Screen {
   std::string rowText(int row) const;
   // Counts every change so the terminal knows when to draw.
   unsigned long version() const { return version_; }
+  // Nobody sees the cells: no terminal draws them and no log records them. Output then moves
+  // the cursor alone, exactly as it would, and the cells hold nothing worth reading.
+  void setUnseen(bool unseen) { unseen_ = unseen; }
 
  private:
   void put(char ch);
@@ -63,6 +66,7 @@ class Screen {
   // Set when the last character filled column 80 and the cursor already moved on:
   // a line end right after it must not add an empty row.
   bool justWrapped_ = false;
+  bool unseen_ = false;
   unsigned long version_ = 0;
 };
 

@@ -7,6 +7,35 @@
 namespace vt {
 namespace {
 
+// A screen nobody sees keeps its cursor where a shown one has it, through wraps, scrolls, zones,
+// line ends after input and Backspace.
+TEST(Screen, AnUnseenScreenMovesItsCursorAsAShownOne) {
+  Screen shown, unseen;
+  unseen.setUnseen(true);
+  int step = 0;
+  auto both = [&](auto op) {
+    op(shown);
+    op(unseen);
+    ++step;
+    EXPECT_EQ(unseen.row(), shown.row()) << "step " << step;
+    EXPECT_EQ(unseen.col(), shown.col()) << "step " << step;
+    EXPECT_EQ(unseen.version(), shown.version()) << "step " << step;
+  };
+  both([](Screen& s) { s.print(std::string(79, 'a')); });
+  both([](Screen& s) { s.print("bc"); });
+  both([](Screen& s) { s.printLine(std::string(80, 'd')); });
+  both([](Screen& s) { s.printZone("zone"); });
+  both([](Screen& s) { s.printZone(std::string(70, 'e')); });
+  both([](Screen& s) { s.backspace(); });
+  both([](Screen& s) { s.inputLineEnd(); });
+  for (int i = 0; i < 30; ++i) both([](Screen& s) { s.printLine("scrolled"); });
+  both([](Screen& s) { s.locate(25, 78); });
+  both([](Screen& s) { s.printLine("last row"); });
+  both([](Screen& s) { s.locate(1, 1); });
+  both([](Screen& s) { s.backspace(); });
+  both([](Screen& s) { s.clear(); });
+}
+
 TEST(Screen, BlankRunCarriesWordsToNextRow) {
   Screen s;
   s.printLine(

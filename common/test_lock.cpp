@@ -35,18 +35,22 @@ bool lockAndName(int fd, pid_t* holder) {
     ::close(fd);
     return false;
   }
+  // Written over the holder before, then cut to its length: emptying the file first would free
+  // its page and take a new one for the same few bytes.
   const std::string pid = std::to_string(::getpid()) + "\n";
-  if (::ftruncate(fd, 0) == 0) {
-    ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
-    (void)written;
+  if (::pwrite(fd, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size())) {
+    const int cut = ::ftruncate(fd, static_cast<off_t>(pid.size()));
+    (void)cut;
   }
   return true;
 }
 
-bool sameFile(int a, int b) {
+// Whether the descriptor is open on the lock file of the folder (never a link to it).
+bool isLockFile(int fd, const std::string& tempstorDir) {
   struct stat x {
   }, y{};
-  return ::fstat(a, &x) == 0 && ::fstat(b, &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+  return ::fstat(fd, &x) == 0 && ::lstat((tempstorDir + "/lock").c_str(), &y) == 0 &&
+         S_ISREG(y.st_mode) && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 
 }  // namespace
@@ -58,24 +62,25 @@ std::optional<TestLock> TestLock::take(const std::string& tempstorDir, pid_t* ho
   if (fd < 0) return TestLock(-1, true);
   if (!lockAndName(fd, holder)) return std::nullopt;
   ::setenv(kLockFdSetting, std::to_string(fd).c_str(), 1);
-  return TestLock(fd, true);
+  // The programs it starts share the descriptor: the lock is let go explicitly.
+  return TestLock(fd, true, true);
 }
 
 std::optional<TestLock> TestLock::forProgram(const std::string& tempstorDir,
                                              std::optional<int> inherited, pid_t* holder) {
   if (holder) *holder = 0;
-  int fd = openLockFile(tempstorDir, true);
-  if (fd < 0) return TestLock(-1, true);
   // An flock belongs to the open file the driver made, so the inherited descriptor takes it
   // again at once while the driver holds it, and fails while another process does.
-  if (inherited && *inherited != fd && sameFile(*inherited, fd) &&
+  if (inherited && isLockFile(*inherited, tempstorDir) &&
       ::flock(*inherited, LOCK_EX | LOCK_NB) == 0) {
-    ::close(fd);
     // The program's own children (a printer command) do not keep the driver's lock.
     ::fcntl(*inherited, F_SETFD, FD_CLOEXEC);
     return TestLock(*inherited, false);
   }
+  int fd = openLockFile(tempstorDir, true);
+  if (fd < 0) return TestLock(-1, true);
   if (!lockAndName(fd, holder)) return std::nullopt;
+  // Its only descriptor, closed on exec: closing it lets the lock go.
   return TestLock(fd, true);
 }
 
@@ -96,7 +101,7 @@ pid_t TestLock::holder(const std::string& tempstorDir) {
 TestLock::~TestLock() {
   if (fd_ < 0 || !own_) return;
   ::unsetenv(kLockFdSetting);
-  ::flock(fd_, LOCK_UN);
+  if (shared_) ::flock(fd_, LOCK_UN);
   ::close(fd_);
 }
 

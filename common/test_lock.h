@@ -30,14 +30,17 @@ class TestLock {
   // The process that holds the lock now, or 0 when it is free (-1: held, holder unknown).
   static pid_t holder(const std::string& tempstorDir);
 
-  TestLock(TestLock&& other) noexcept : fd_(other.fd_), own_(other.own_) { other.fd_ = -1; }
+  TestLock(TestLock&& other) noexcept : fd_(other.fd_), own_(other.own_), shared_(other.shared_) {
+    other.fd_ = -1;
+  }
   TestLock& operator=(TestLock&&) = delete;
   ~TestLock();
 
  private:
-  TestLock(int fd, bool own) : fd_(fd), own_(own) {}
+  TestLock(int fd, bool own, bool shared = false) : fd_(fd), own_(own), shared_(shared) {}
   int fd_;
-  bool own_;  // false: the driver's descriptor, which stays locked for the driver
+  bool own_;     // false: the driver's descriptor, which stays locked for the driver
+  bool shared_;  // the driver's own lock, on a descriptor its programs inherit
 };
 
 // "A test is under way in this installation (process 1234)."

@@ -25,6 +25,7 @@ std::string slurp(const fs::path& p) {
 TEST(TestLock, OneHolderAtATime) {
   const fs::path tempstor = testing::testFolder("lock");
   pid_t holder = 0;
+  std::ofstream(tempstor / "lock") << "4194304999\n";  // a longer number, left by a holder before
   {
     std::optional<TestLock> first = TestLock::take(tempstor, &holder);
     ASSERT_TRUE(first);
