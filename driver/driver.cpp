@@ -224,13 +224,13 @@ bool Driver::ownWrite(const std::function<void()>& op) {
 }
 
 bool Driver::runOne(const std::string& program) {
-  PrintedOutput printed;
+  if (!printed_) printed_ = std::make_unique<PrintedOutput>();
   int status = launcher_.launch(program);
   if (status == 3) throw ProgramExit{3};  // the keystrokes ran out inside the program
   // Told to end while the program ran: the program has ended, the terminal is restored as the
   // driver ends; the next start records the test as it stands.
   if (launcher_.endingSignal()) throw ProgramExit{128 + launcher_.endingSignal()};
-  printed.tell(run_);
+  printed_->tell(run_);
   if (status == 0) return true;
   if (status == 127) {
     message({"The program " + program + " could not be started.",
