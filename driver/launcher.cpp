@@ -43,8 +43,8 @@ namespace {
 
 // The rest of the keystrokes in a file of no name: the child reads it as standard input, and
 // the shared file offset tells afterwards how much it took. A file in memory (memfd) when the
-// system makes one, so that no file is made and removed in TMPDIR, on the disk, for each
-// program; else an unlinked temporary file.
+// system makes one, so that no file is made and removed in TMPDIR, on the disk; else an
+// unlinked temporary file. One file serves every program of the driver's run.
 int keysFile(const std::string& bytes) {
   int fd = static_cast<int>(::memfd_create("vantiro-keys", MFD_CLOEXEC));
   if (fd < 0) {
@@ -65,7 +65,6 @@ int keysFile(const std::string& bytes) {
     }
     if (n > 0) done += static_cast<size_t>(n);
   }
-  ::lseek(fd, 0, SEEK_SET);
   return fd;
 }
 
@@ -152,9 +151,19 @@ pid_t startChild(ChildPlan& plan) {
 
 }  // namespace
 
+Launcher::~Launcher() {
+  if (keysFile_ >= 0) ::close(keysFile_);
+}
+
 int Launcher::launch(const std::string& program) {
   run_.refresh();
-  int fd = keys_ ? keysFile(keys_->rest()) : -1;
+  if (keys_ && keysFile_ < 0) {
+    keysBase_ = keys_->taken();
+    keysFile_ = keysFile(keys_->rest());
+  }
+  const int fd = keysFile_;
+  const off_t start = keys_ ? static_cast<off_t>(keys_->taken() - keysBase_) : 0;
+  if (fd >= 0) ::lseek(fd, start, SEEK_SET);
   if (run_.terminal()) run_.terminal()->suspend();
   const std::string exe = programDir_ + "/" + program;
 
@@ -201,9 +210,8 @@ int Launcher::launch(const std::string& program) {
   ::sigaction(SIGQUIT, &oldQuit, nullptr);
   ::sigprocmask(SIG_SETMASK, &before, nullptr);
   if (fd >= 0) {
-    off_t used = ::lseek(fd, 0, SEEK_CUR);
+    const off_t used = ::lseek(fd, 0, SEEK_CUR) - start;
     if (used > 0) keys_->skip(static_cast<size_t>(used));
-    ::close(fd);
   }
   if (run_.terminal()) run_.terminal()->resume();
   return status;
