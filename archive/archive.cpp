@@ -209,6 +209,12 @@ std::unique_ptr<Archive> Archive::open(const std::string& installDir, std::strin
 
 int64_t Archive::record(const TestRecord& test) {
   Transaction t(*db_);
+  const int64_t id = insert(test);
+  t.commit();
+  return id;
+}
+
+int64_t Archive::insert(const TestRecord& test) {
   Statement entry(*db_,
                   "INSERT INTO entry (id_number, stem, stem_key, name, sex, birth_date, taken, "
                   "choice, finished, report_source, fingerprint, allowance_set) "
@@ -268,7 +274,6 @@ int64_t Archive::record(const TestRecord& test) {
       in.run();
     }
   }
-  t.commit();
   return id;
 }
 
@@ -301,6 +306,14 @@ std::optional<int64_t> entryWithFingerprint(Database& db, const std::string& ste
 
 }  // namespace
 
+int64_t Archive::recordSeen(const TestRecord& test, const FolderTest& seen) {
+  Transaction t(*db_);
+  const int64_t id = insert(test);
+  noteSeen(*db_, seen, id);
+  t.commit();
+  return id;
+}
+
 int Archive::recordVantdata() {
   std::map<std::string, SeenTest> seen;
   {
@@ -327,8 +340,8 @@ int Archive::recordVantdata() {
     if (std::optional<int64_t> same = entryWithFingerprint(*db_, key, fingerprint)) {
       entryId = *same;
     } else {
-      entryId = record(
-          readTest(vantdata_, test.stem, std::nullopt, "", installationAllowanceSet(installDir_)));
+      entryId = insert(
+          readTest(vantdata_, test, std::nullopt, "", installationAllowanceSet(installDir_)));
       ++added;
     }
     noteSeen(*db_, test, entryId);

@@ -314,7 +314,12 @@ std::string isoDate(const std::string& d) {
 TestRecord readTest(const std::string& dir, const std::string& stem,
                     const std::optional<ScratchSource>& scratch, const std::string& runDate,
                     AllowanceSet allowanceSet) {
-  const FolderTest folder = testInFolder(dir, stem);
+  return readTest(dir, testInFolder(dir, stem), scratch, runDate, allowanceSet);
+}
+
+TestRecord readTest(const std::string& dir, const FolderTest& folder,
+                    const std::optional<ScratchSource>& scratch, const std::string& runDate,
+                    AllowanceSet allowanceSet) {
   TestRecord r;
   r.allowanceSet = allowanceSet;
   r.stem = folder.stem;

@@ -86,6 +86,11 @@ TestRecord readTest(const std::string& dir, const std::string& stem,
                     const std::optional<ScratchSource>& scratch = std::nullopt,
                     const std::string& runDate = "",
                     AllowanceSet allowanceSet = AllowanceSet::k1989);
+// The same for a test whose files were just listed (testInFolder or testsInFolder of `dir`).
+TestRecord readTest(const std::string& dir, const FolderTest& folder,
+                    const std::optional<ScratchSource>& scratch = std::nullopt,
+                    const std::string& runDate = "",
+                    AllowanceSet allowanceSet = AllowanceSet::k1989);
 
 // The entry of `dir` named `name` without regard to case, as the programs look names up; dir /
 // name when there is none.

@@ -328,15 +328,17 @@ std::vector<archive::EntrySummary> Driver::storedTests() {
 
 void Driver::recordRun(const std::string& stem, bool finished, bool analysed) {
   const std::string data = hostDir("VANTDATA");
-  if (archive::testInFolder(data, stem).files.empty()) return;
+  // One look at the test's files serves the record and the note of what VANTDATA holds.
+  const archive::FolderTest files = archive::testInFolder(data, stem);
+  if (files.files.empty()) return;
   withArchive([&](archive::Archive& a) {
     archive::TestRecord test = archive::readTest(
-        data, stem,
+        data, files,
         analysed ? std::optional<archive::ScratchSource>(archive::ScratchSource{installDir_})
                  : std::nullopt,
         run_.date(), installationAllowanceSet(installDir_));
     test.finished = finished;
-    a.noteVantdata(stem, a.record(test));
+    a.recordSeen(test, files);
   });
 }
 
