@@ -111,11 +111,13 @@ struct ChildPlan {
 int childUntilExec(void* arg) {
   const ChildPlan& plan = *static_cast<const ChildPlan*>(arg);
   // Every signal is blocked here. The driver's handlers would run on the driver's memory, and
-  // the program starts with the defaults of the signals the driver catches or passes on.
+  // the program starts with the defaults of the signals the driver catches or passes on. The
+  // suite catches none of the real-time signals (and the exec resets any caught one), so only
+  // the classic ones are looked at: half the calls of each start.
   struct sigaction byDefault {};
   byDefault.sa_handler = SIG_DFL;
   sigemptyset(&byDefault.sa_mask);
-  for (int sig = 1; sig < NSIG; ++sig) {
+  for (int sig = 1; sig < SIGRTMIN; ++sig) {
     struct sigaction now {};
     if (::sigaction(sig, nullptr, &now) != 0 || now.sa_handler == SIG_DFL) continue;
     if (now.sa_handler != SIG_IGN || sig == SIGQUIT) ::sigaction(sig, &byDefault, nullptr);
