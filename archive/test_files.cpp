@@ -282,6 +282,11 @@ FolderTest testInFolder(const std::string& dir, const std::string& stem) {
   return tests.begin()->second;
 }
 
+bool isFileOfTest(const std::string& fileName, const std::string& stem) {
+  const std::optional<std::string> of = stemOf(fileName);
+  return of && ::strcasecmp(of->c_str(), stem.c_str()) == 0;
+}
+
 std::string fingerprintOf(const std::vector<StoredFile>& files) {
   std::vector<const StoredFile*> sorted;
   for (const StoredFile& f : files)

@@ -66,6 +66,10 @@ std::vector<FolderTest> testsInFolder(const std::string& dir);
 // The same for one stem (empty files when the folder holds none of it).
 FolderTest testInFolder(const std::string& dir, const std::string& stem);
 
+// Whether a file name is one of the test of `stem` (the stem, without regard to case, and a
+// suffix of one to three letters and digits), as testInFolder groups them.
+bool isFileOfTest(const std::string& fileName, const std::string& stem);
+
 // The fingerprint of a set of files: their names without regard to case and their bytes.
 std::string fingerprintOf(const std::vector<StoredFile>& files);
 // Reads the bytes of the named files of a folder.

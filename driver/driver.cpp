@@ -376,17 +376,16 @@ void Driver::newTest() {
   const std::string stem = testStem(id);
 
   // The files of the earlier test of this number that symptom1 did not write anew go, so that
-  // none of them reaches this test; the archive keeps them.
-  const archive::FolderTest now = archive::testInFolder(data, stem);
+  // none of them reaches this test; the archive keeps them. One listing of VANTDATA tells both
+  // which files are the test's and how each stands.
   const Listing after = listing(data);
   bool earlier = false;
-  for (const std::string& name : now.files) {
+  for (const auto& [name, stamp] : after) {
+    if (!archive::isFileOfTest(name, stem)) continue;
     auto it = before.find(name);
-    auto stamp = after.find(name);
-    if (it == before.end() || stamp == after.end()) continue;
+    if (it == before.end()) continue;
     earlier = true;
-    if (kept && stamp->second.inode == it->second.inode &&
-        stamp->second.changed == it->second.changed) {
+    if (kept && stamp.inode == it->second.inode && stamp.changed == it->second.changed) {
       std::error_code ec;
       fs::remove(fs::path(data) / name, ec);
     }
