@@ -83,16 +83,19 @@ void passOn(int sig) {
 }
 
 // The environment of a program: the driver's, marked nested, and without the keystroke file
-// when the keystrokes come on standard input.
-std::vector<std::string> programEnvironment(bool keysOnInput) {
-  std::vector<std::string> out;
+// when the keystrokes come on standard input. It points at the driver's own entries, which stay
+// as they are until the program has started.
+std::vector<char*> programEnvironment(bool keysOnInput) {
+  static char nested[] = "VANTIRO_NESTED=1";
+  std::vector<char*> out;
   for (char** e = environ; *e; ++e) {
     const std::string_view entry(*e);
     const std::string_view name = entry.substr(0, entry.find('='));
     if (name == "VANTIRO_NESTED" || (keysOnInput && name == "VANTIRO_KEYS")) continue;
-    out.emplace_back(entry);
+    out.push_back(*e);
   }
-  out.emplace_back("VANTIRO_NESTED=1");
+  out.push_back(nested);
+  out.push_back(nullptr);
   return out;
 }
 
@@ -184,10 +187,7 @@ int Launcher::launch(const std::string& program) {
   g_ending = 0;
   for (size_t i = 0; i < std::size(kPassedOn); ++i) ::sigaction(kPassedOn[i], &pass, &old[i]);
   ::sigaction(SIGQUIT, &ignore, &oldQuit);
-  std::vector<std::string> envStrings = programEnvironment(fd >= 0);
-  std::vector<char*> envp;
-  for (std::string& e : envStrings) envp.push_back(e.data());
-  envp.push_back(nullptr);
+  std::vector<char*> envp = programEnvironment(fd >= 0);
   std::string exeArg = exe;
   char* argv[] = {exeArg.data(), nullptr};
   ChildPlan plan{exe.c_str(), argv, envp.data(), installDir_.c_str(), fd, ::getpid(), before};
