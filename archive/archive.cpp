@@ -155,10 +155,6 @@ std::unique_ptr<Database> openAndProbe(const std::string& path) {
   return db;
 }
 
-std::string oneFingerprint(const StoredFile& f) {
-  return fingerprintOf({StoredFile{f.name, f.bytes, false}});
-}
-
 }  // namespace
 
 Archive::Archive(std::unique_ptr<Database> db, std::string installDir)
@@ -237,7 +233,7 @@ int64_t Archive::insert(const TestRecord& test) {
                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
   for (const StoredFile& f : test.files) {
     file.bind(1, id).bind(2, f.name).bind(3, int64_t{f.fromScratch ? 1 : 0});
-    file.bind(4, static_cast<int64_t>(f.bytes.size())).bind(5, oneFingerprint(f));
+    file.bind(4, static_cast<int64_t>(f.bytes.size())).bind(5, fileFingerprint(f));
     file.bindBlob(6, f.bytes).run();
   }
   Statement answer(*db_,
@@ -517,7 +513,7 @@ CheckReport Archive::check() {
     while (files.step()) {
       StoredFile f{files.text(0), files.blob(4), files.integer(1) != 0};
       if (static_cast<int64_t>(f.bytes.size()) != files.integer(2) ||
-          oneFingerprint(f) != files.text(3))
+          fileFingerprint(f) != files.text(3))
         report.faults.push_back("entry " + std::to_string(id) + ": file " + f.name +
                                 " is not whole");
       kept.push_back(std::move(f));

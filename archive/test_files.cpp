@@ -287,31 +287,53 @@ bool isFileOfTest(const std::string& fileName, const std::string& stem) {
   return of && ::strcasecmp(of->c_str(), stem.c_str()) == 0;
 }
 
-std::string fingerprintOf(const std::vector<StoredFile>& files) {
-  std::vector<const StoredFile*> sorted;
-  for (const StoredFile& f : files)
-    if (!f.fromScratch) sorted.push_back(&f);
-  std::sort(sorted.begin(), sorted.end(), [](const StoredFile* a, const StoredFile* b) {
-    return lower(a->name) < lower(b->name);
-  });
-  // Two FNV-1a hashes of 64 bits with different starting values.
-  uint64_t h1 = 14695981039346656037ull, h2 = 0x9e3779b97f4a7c15ull;
-  auto feed = [&](std::string_view bytes) {
-    for (unsigned char c : bytes) {
-      h1 = (h1 ^ c) * 1099511628211ull;
-      h2 = (h2 ^ c) * 0x100000001b3ull;
-      h2 ^= h2 >> 29;
-    }
-  };
-  for (const StoredFile* f : sorted) {
-    feed(lower(f->name));
-    feed(std::string(1, '\0') + std::to_string(f->bytes.size()) + '\0');
-    feed(f->bytes);
+namespace {
+
+// Two FNV-1a hashes of 64 bits with different starting values, fed the lower-case name, the
+// size and the bytes of each file in turn.
+class FileHash {
+ public:
+  void add(const std::string& lowerName, std::string_view bytes) {
+    feed(lowerName);
+    feed(std::string(1, '\0') + std::to_string(bytes.size()) + '\0');
+    feed(bytes);
   }
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%016llx%016llx", static_cast<unsigned long long>(h1),
-                static_cast<unsigned long long>(h2));
-  return buf;
+  std::string text() const {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%016llx%016llx", static_cast<unsigned long long>(h1_),
+                  static_cast<unsigned long long>(h2_));
+    return buf;
+  }
+
+ private:
+  void feed(std::string_view bytes) {
+    for (unsigned char c : bytes) {
+      h1_ = (h1_ ^ c) * 1099511628211ull;
+      h2_ = (h2_ ^ c) * 0x100000001b3ull;
+      h2_ ^= h2_ >> 29;
+    }
+  }
+  uint64_t h1_ = 14695981039346656037ull, h2_ = 0x9e3779b97f4a7c15ull;
+};
+
+}  // namespace
+
+std::string fingerprintOf(const std::vector<StoredFile>& files) {
+  // Each name is lowered once, not at every comparison of the sort.
+  std::vector<std::pair<std::string, const StoredFile*>> sorted;
+  for (const StoredFile& f : files)
+    if (!f.fromScratch) sorted.emplace_back(lower(f.name), &f);
+  std::sort(sorted.begin(), sorted.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  FileHash hash;
+  for (const auto& [name, f] : sorted) hash.add(name, f->bytes);
+  return hash.text();
+}
+
+std::string fileFingerprint(const StoredFile& file) {
+  FileHash hash;
+  hash.add(lower(file.name), file.bytes);
+  return hash.text();
 }
 
 std::vector<StoredFile> readFiles(const std::string& dir, const std::vector<std::string>& names) {

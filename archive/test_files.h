@@ -72,6 +72,8 @@ bool isFileOfTest(const std::string& fileName, const std::string& stem);
 
 // The fingerprint of a set of files: their names without regard to case and their bytes.
 std::string fingerprintOf(const std::vector<StoredFile>& files);
+// The fingerprint of one file, as fingerprintOf a set of it alone (whatever its fromScratch).
+std::string fileFingerprint(const StoredFile& file);
 // Reads the bytes of the named files of a folder.
 std::vector<StoredFile> readFiles(const std::string& dir, const std::vector<std::string>& names);
 
