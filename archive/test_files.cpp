@@ -246,8 +246,8 @@ void readScratch(const ScratchSource& scratch, TestRecord& r) {
   size_t next = 0;
   for (size_t i = 0; i < names.size(); ++i) {
     if (next >= read.size() || read[next].name != names[i]) continue;  // missing or unreadable
-    r.files.push_back({std::string("tempstor\\") + kHandOff[i], std::move(read[next++].bytes),
-                       true});
+    r.files.push_back(
+        {std::string("tempstor\\") + kHandOff[i], std::move(read[next++].bytes), true});
   }
   Reader reader(scratch.installDir, "TEMPSTOR");
   tryRead([&] {
