@@ -155,10 +155,6 @@ std::unique_ptr<Database> openAndProbe(const std::string& path) {
   return db;
 }
 
-std::string oneFingerprint(const StoredFile& f) {
-  return fingerprintOf({StoredFile{f.name, f.bytes, false}});
-}
-
 }  // namespace
 
 Archive::Archive(std::unique_ptr<Database> db, std::string installDir)
@@ -209,6 +205,12 @@ std::unique_ptr<Archive> Archive::open(const std::string& installDir, std::strin
 
 int64_t Archive::record(const TestRecord& test) {
   Transaction t(*db_);
+  const int64_t id = insert(test);
+  t.commit();
+  return id;
+}
+
+int64_t Archive::insert(const TestRecord& test) {
   Statement entry(*db_,
                   "INSERT INTO entry (id_number, stem, stem_key, name, sex, birth_date, taken, "
                   "choice, finished, report_source, fingerprint, allowance_set) "
@@ -231,7 +233,7 @@ int64_t Archive::record(const TestRecord& test) {
                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
   for (const StoredFile& f : test.files) {
     file.bind(1, id).bind(2, f.name).bind(3, int64_t{f.fromScratch ? 1 : 0});
-    file.bind(4, static_cast<int64_t>(f.bytes.size())).bind(5, oneFingerprint(f));
+    file.bind(4, static_cast<int64_t>(f.bytes.size())).bind(5, fileFingerprint(f));
     file.bindBlob(6, f.bytes).run();
   }
   Statement answer(*db_,
@@ -268,7 +270,6 @@ int64_t Archive::record(const TestRecord& test) {
       in.run();
     }
   }
-  t.commit();
   return id;
 }
 
@@ -301,6 +302,14 @@ std::optional<int64_t> entryWithFingerprint(Database& db, const std::string& ste
 
 }  // namespace
 
+int64_t Archive::recordSeen(const TestRecord& test, const FolderTest& seen) {
+  Transaction t(*db_);
+  const int64_t id = insert(test);
+  noteSeen(*db_, seen, id);
+  t.commit();
+  return id;
+}
+
 int Archive::recordVantdata() {
   std::map<std::string, SeenTest> seen;
   {
@@ -327,8 +336,8 @@ int Archive::recordVantdata() {
     if (std::optional<int64_t> same = entryWithFingerprint(*db_, key, fingerprint)) {
       entryId = *same;
     } else {
-      entryId = record(
-          readTest(vantdata_, test.stem, std::nullopt, "", installationAllowanceSet(installDir_)));
+      entryId = insert(
+          readTest(vantdata_, test, std::nullopt, "", installationAllowanceSet(installDir_)));
       ++added;
     }
     noteSeen(*db_, test, entryId);
@@ -504,7 +513,7 @@ CheckReport Archive::check() {
     while (files.step()) {
       StoredFile f{files.text(0), files.blob(4), files.integer(1) != 0};
       if (static_cast<int64_t>(f.bytes.size()) != files.integer(2) ||
-          oneFingerprint(f) != files.text(3))
+          fileFingerprint(f) != files.text(3))
         report.faults.push_back("entry " + std::to_string(id) + ": file " + f.name +
                                 " is not whole");
       kept.push_back(std::move(f));

@@ -53,6 +53,9 @@ class Archive {
 
   // Adds an entry; returns its id.
   int64_t record(const TestRecord& test);
+  // Adds the entry of a test of VANTDATA and notes its files as `seen` (as they were when the
+  // test was read), in one transaction; returns its id.
+  int64_t recordSeen(const TestRecord& test, const FolderTest& seen);
 
   // Records every test of VANTDATA that the archive does not hold as it is now: a test whose
   // files are unchanged since they were last seen costs a directory entry; one whose files
@@ -97,6 +100,8 @@ class Archive {
 
  private:
   Archive(std::unique_ptr<Database> db, std::string installDir);
+  // The rows of an entry, inside the caller's transaction.
+  int64_t insert(const TestRecord& test);
   std::unique_ptr<Database> db_;
   std::string installDir_;
   std::string vantdata_;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -82,6 +83,28 @@ TEST_F(ArchiveTest, AStoredTestIsRecordedOnceAndAgainOnlyWhenItsFilesChange) {
   EXPECT_TRUE(again->storedTests().empty());
   EXPECT_EQ(again->list().size(), 2u);
   EXPECT_TRUE(again->check().faults.empty());
+}
+
+// The files the driver takes for a test's own: its stem in any case and a suffix of one to three
+// letters and digits; the same names testInFolder groups under the stem.
+TEST_F(ArchiveTest, AFileIsOfATestAsTheFolderGroupsIt) {
+  const struct {
+    const char* name;
+    bool of;
+  } cases[] = {
+      {"12345678.9A1", true},          {"12345678.9a1", true},  {"12345678.9CH", true},
+      {"12345678.9G", true},           {"12345678.9P12", true}, {"12345678.9", false},
+      {"12345678.9ABCD", false},       {"12345678.9A-", false}, {"12345678.8A1", false},
+      {".12345678.9A1.XyZ123", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(isFileOfTest(c.name, "12345678.9"), c.of) << c.name;
+    put(std::string("VANTDATA/") + c.name, {"x"});
+  }
+  const FolderTest grouped = testInFolder((root / "VANTDATA").string(), "12345678.9");
+  for (const auto& c : cases)
+    EXPECT_EQ(std::count(grouped.files.begin(), grouped.files.end(), c.name), c.of ? 1 : 0)
+        << c.name;
 }
 
 TEST_F(ArchiveTest, TheDatabaseIsTheOwnersOnlyAndInWriteAheadMode) {

@@ -125,6 +125,18 @@ int faultOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, i
   return rc;
 }
 
+// The suite runs one thread, so SQLite needs none of its mutexes, and no one reads its memory
+// statistics: without both, each allocation and each step of a statement locks nothing. Set
+// before SQLite starts (the first open, or the first look-up of a VFS).
+void configureOnce() {
+  static const bool configured = [] {
+    sqlite3_config(SQLITE_CONFIG_SINGLETHREAD);
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+  }();
+  (void)configured;
+}
+
 }  // namespace
 
 const char* faultVfs() {
@@ -146,6 +158,7 @@ const char* faultVfs() {
 }
 
 Database::Database(const std::string& path) {
+  configureOnce();
   // Created owner-only before SQLite opens it; its journal files take the same mode.
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) throw ArchiveError("cannot open " + path + ": " + std::strerror(errno));

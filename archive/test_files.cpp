@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -76,6 +77,25 @@ std::map<std::string, FolderTest> scan(const std::string& dir, const std::string
   ::closedir(d);
   for (auto& [key, test] : tests) std::sort(test.files.begin(), test.files.end());
   return tests;
+}
+
+// The names in a folder, in the folder's order (none when it cannot be read).
+std::vector<std::string> entryNames(const fs::path& dir) {
+  std::vector<std::string> names;
+  if (DIR* d = ::opendir(dir.c_str())) {
+    while (const dirent* e = ::readdir(d))
+      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+        names.emplace_back(e->d_name);
+    ::closedir(d);
+  }
+  return names;
+}
+
+// The first of the names that is `name` without regard to case, else `name` itself.
+std::string entryNamed(const std::vector<std::string>& names, const std::string& name) {
+  for (const std::string& n : names)
+    if (::strcasecmp(n.c_str(), name.c_str()) == 0) return n;
+  return name;
 }
 
 // A run that reads the suite's files: drive Z is `driveDir`, so every format module reads a folder
@@ -216,11 +236,18 @@ void readAnswersAndPerson(Reader& reader, TestRecord& r) {
 // from them, and so do the report lines when the report saved none.
 void readScratch(const ScratchSource& scratch, TestRecord& r) {
   const fs::path tempstor = existingEntry(scratch.installDir, "TEMPSTOR");
-  for (const char* name :
-       {analysis::kFinalCountFile, analysis::kReportFile, analysis::kNutrientFile}) {
-    const fs::path file = existingEntry(tempstor, name);
-    for (StoredFile& f : readFiles(file.parent_path().string(), {file.filename().string()}))
-      r.files.push_back({std::string("tempstor\\") + name, std::move(f.bytes), true});
+  // One listing of TEMPSTOR finds the three files, and one opening of it reads them.
+  const std::vector<std::string> entries = entryNames(tempstor);
+  const char* const kHandOff[] = {analysis::kFinalCountFile, analysis::kReportFile,
+                                  analysis::kNutrientFile};
+  std::vector<std::string> names;
+  for (const char* name : kHandOff) names.push_back(entryNamed(entries, name));
+  std::vector<StoredFile> read = readFiles(tempstor.string(), names);
+  size_t next = 0;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (next >= read.size() || read[next].name != names[i]) continue;  // missing or unreadable
+    r.files.push_back(
+        {std::string("tempstor\\") + kHandOff[i], std::move(read[next++].bytes), true});
   }
   Reader reader(scratch.installDir, "TEMPSTOR");
   tryRead([&] {
@@ -240,10 +267,7 @@ void readScratch(const ScratchSource& scratch, TestRecord& r) {
 }  // namespace
 
 fs::path existingEntry(const fs::path& dir, const std::string& name) {
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(dir, ec))
-    if (::strcasecmp(entry.path().filename().c_str(), name.c_str()) == 0) return entry.path();
-  return dir / name;
+  return dir / entryNamed(entryNames(dir), name);
 }
 
 std::vector<FolderTest> testsInFolder(const std::string& dir) {
@@ -258,31 +282,58 @@ FolderTest testInFolder(const std::string& dir, const std::string& stem) {
   return tests.begin()->second;
 }
 
-std::string fingerprintOf(const std::vector<StoredFile>& files) {
-  std::vector<const StoredFile*> sorted;
-  for (const StoredFile& f : files)
-    if (!f.fromScratch) sorted.push_back(&f);
-  std::sort(sorted.begin(), sorted.end(), [](const StoredFile* a, const StoredFile* b) {
-    return lower(a->name) < lower(b->name);
-  });
-  // Two FNV-1a hashes of 64 bits with different starting values.
-  uint64_t h1 = 14695981039346656037ull, h2 = 0x9e3779b97f4a7c15ull;
-  auto feed = [&](std::string_view bytes) {
-    for (unsigned char c : bytes) {
-      h1 = (h1 ^ c) * 1099511628211ull;
-      h2 = (h2 ^ c) * 0x100000001b3ull;
-      h2 ^= h2 >> 29;
-    }
-  };
-  for (const StoredFile* f : sorted) {
-    feed(lower(f->name));
-    feed(std::string(1, '\0') + std::to_string(f->bytes.size()) + '\0');
-    feed(f->bytes);
+bool isFileOfTest(const std::string& fileName, const std::string& stem) {
+  const std::optional<std::string> of = stemOf(fileName);
+  return of && ::strcasecmp(of->c_str(), stem.c_str()) == 0;
+}
+
+namespace {
+
+// Two FNV-1a hashes of 64 bits with different starting values, fed the lower-case name, the
+// size and the bytes of each file in turn.
+class FileHash {
+ public:
+  void add(const std::string& lowerName, std::string_view bytes) {
+    feed(lowerName);
+    feed(std::string(1, '\0') + std::to_string(bytes.size()) + '\0');
+    feed(bytes);
   }
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%016llx%016llx", static_cast<unsigned long long>(h1),
-                static_cast<unsigned long long>(h2));
-  return buf;
+  std::string text() const {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%016llx%016llx", static_cast<unsigned long long>(h1_),
+                  static_cast<unsigned long long>(h2_));
+    return buf;
+  }
+
+ private:
+  void feed(std::string_view bytes) {
+    for (unsigned char c : bytes) {
+      h1_ = (h1_ ^ c) * 1099511628211ull;
+      h2_ = (h2_ ^ c) * 0x100000001b3ull;
+      h2_ ^= h2_ >> 29;
+    }
+  }
+  uint64_t h1_ = 14695981039346656037ull, h2_ = 0x9e3779b97f4a7c15ull;
+};
+
+}  // namespace
+
+std::string fingerprintOf(const std::vector<StoredFile>& files) {
+  // Each name is lowered once, not at every comparison of the sort.
+  std::vector<std::pair<std::string, const StoredFile*>> sorted;
+  for (const StoredFile& f : files)
+    if (!f.fromScratch) sorted.emplace_back(lower(f.name), &f);
+  std::sort(sorted.begin(), sorted.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  FileHash hash;
+  for (const auto& [name, f] : sorted) hash.add(name, f->bytes);
+  return hash.text();
+}
+
+std::string fileFingerprint(const StoredFile& file) {
+  FileHash hash;
+  hash.add(lower(file.name), file.bytes);
+  return hash.text();
 }
 
 std::vector<StoredFile> readFiles(const std::string& dir, const std::vector<std::string>& names) {
@@ -295,8 +346,13 @@ std::vector<StoredFile> readFiles(const std::string& dir, const std::vector<std:
     std::string bytes;
     char buf[8192];
     ssize_t n = 0;
-    while ((n = ::read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
-      if (n > 0) bytes.append(buf, static_cast<size_t>(n));
+    // A read of a regular file comes back short only at its end: a test's files, far smaller
+    // than the buffer, take one read each.
+    while ((n = ::read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR)) {
+      if (n <= 0) continue;
+      bytes.append(buf, static_cast<size_t>(n));
+      if (static_cast<size_t>(n) < sizeof buf) break;
+    }
     ::close(fd);
     files.push_back({name, std::move(bytes), false});
   }
@@ -314,7 +370,12 @@ std::string isoDate(const std::string& d) {
 TestRecord readTest(const std::string& dir, const std::string& stem,
                     const std::optional<ScratchSource>& scratch, const std::string& runDate,
                     AllowanceSet allowanceSet) {
-  const FolderTest folder = testInFolder(dir, stem);
+  return readTest(dir, testInFolder(dir, stem), scratch, runDate, allowanceSet);
+}
+
+TestRecord readTest(const std::string& dir, const FolderTest& folder,
+                    const std::optional<ScratchSource>& scratch, const std::string& runDate,
+                    AllowanceSet allowanceSet) {
   TestRecord r;
   r.allowanceSet = allowanceSet;
   r.stem = folder.stem;

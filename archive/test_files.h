@@ -66,8 +66,14 @@ std::vector<FolderTest> testsInFolder(const std::string& dir);
 // The same for one stem (empty files when the folder holds none of it).
 FolderTest testInFolder(const std::string& dir, const std::string& stem);
 
+// Whether a file name is one of the test of `stem` (the stem, without regard to case, and a
+// suffix of one to three letters and digits), as testInFolder groups them.
+bool isFileOfTest(const std::string& fileName, const std::string& stem);
+
 // The fingerprint of a set of files: their names without regard to case and their bytes.
 std::string fingerprintOf(const std::vector<StoredFile>& files);
+// The fingerprint of one file, as fingerprintOf a set of it alone (whatever its fromScratch).
+std::string fileFingerprint(const StoredFile& file);
 // Reads the bytes of the named files of a folder.
 std::vector<StoredFile> readFiles(const std::string& dir, const std::vector<std::string>& names);
 
@@ -83,6 +89,11 @@ struct ScratchSource {
 // format leaves its part empty; the bytes are kept whatever they hold.
 // The intake is set beside the allowances of `allowanceSet`, the set of the installation.
 TestRecord readTest(const std::string& dir, const std::string& stem,
+                    const std::optional<ScratchSource>& scratch = std::nullopt,
+                    const std::string& runDate = "",
+                    AllowanceSet allowanceSet = AllowanceSet::k1989);
+// The same for a test whose files were just listed (testInFolder or testsInFolder of `dir`).
+TestRecord readTest(const std::string& dir, const FolderTest& folder,
                     const std::optional<ScratchSource>& scratch = std::nullopt,
                     const std::string& runDate = "",
                     AllowanceSet allowanceSet = AllowanceSet::k1989);

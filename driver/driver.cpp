@@ -224,13 +224,13 @@ bool Driver::ownWrite(const std::function<void()>& op) {
 }
 
 bool Driver::runOne(const std::string& program) {
-  PrintedOutput printed;
+  if (!printed_) printed_ = std::make_unique<PrintedOutput>();
   int status = launcher_.launch(program);
   if (status == 3) throw ProgramExit{3};  // the keystrokes ran out inside the program
   // Told to end while the program ran: the program has ended, the terminal is restored as the
   // driver ends; the next start records the test as it stands.
   if (launcher_.endingSignal()) throw ProgramExit{128 + launcher_.endingSignal()};
-  printed.tell(run_);
+  printed_->tell(run_);
   if (status == 0) return true;
   if (status == 127) {
     message({"The program " + program + " could not be started.",
@@ -328,15 +328,17 @@ std::vector<archive::EntrySummary> Driver::storedTests() {
 
 void Driver::recordRun(const std::string& stem, bool finished, bool analysed) {
   const std::string data = hostDir("VANTDATA");
-  if (archive::testInFolder(data, stem).files.empty()) return;
+  // One look at the test's files serves the record and the note of what VANTDATA holds.
+  const archive::FolderTest files = archive::testInFolder(data, stem);
+  if (files.files.empty()) return;
   withArchive([&](archive::Archive& a) {
     archive::TestRecord test = archive::readTest(
-        data, stem,
+        data, files,
         analysed ? std::optional<archive::ScratchSource>(archive::ScratchSource{installDir_})
                  : std::nullopt,
         run_.date(), installationAllowanceSet(installDir_));
     test.finished = finished;
-    a.noteVantdata(stem, a.record(test));
+    a.recordSeen(test, files);
   });
 }
 
@@ -374,17 +376,16 @@ void Driver::newTest() {
   const std::string stem = testStem(id);
 
   // The files of the earlier test of this number that symptom1 did not write anew go, so that
-  // none of them reaches this test; the archive keeps them.
-  const archive::FolderTest now = archive::testInFolder(data, stem);
+  // none of them reaches this test; the archive keeps them. One listing of VANTDATA tells both
+  // which files are the test's and how each stands.
   const Listing after = listing(data);
   bool earlier = false;
-  for (const std::string& name : now.files) {
+  for (const auto& [name, stamp] : after) {
+    if (!archive::isFileOfTest(name, stem)) continue;
     auto it = before.find(name);
-    auto stamp = after.find(name);
-    if (it == before.end() || stamp == after.end()) continue;
+    if (it == before.end()) continue;
     earlier = true;
-    if (kept && stamp->second.inode == it->second.inode &&
-        stamp->second.changed == it->second.changed) {
+    if (kept && stamp.inode == it->second.inode && stamp.changed == it->second.changed) {
       std::error_code ec;
       fs::remove(fs::path(data) / name, ec);
     }

@@ -14,6 +14,7 @@
 #include "common/test_lock.h"
 #include "driver/launcher.h"
 #include "driver/plan.h"
+#include "driver/printed_output.h"
 
 namespace vt::driver {
 
@@ -85,6 +86,9 @@ class Driver {
   bool created_;
   archive::Archive* archive_;
   std::string notice_;
+  // Made at the first program, after the driver's own settings were read: the driver's own
+  // printouts leave no note.
+  std::unique_ptr<PrintedOutput> printed_;
 };
 
 // The archive of the installation entered, with what VANTDATA holds recorded in it; nullptr

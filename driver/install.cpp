@@ -1,5 +1,6 @@
 #include "driver/install.h"
 
+#include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "common/dos_error.h"
 #include "common/dos_fs.h"
@@ -31,15 +33,28 @@ std::string installationDirectory(const std::optional<std::string>& argument,
 
 namespace {
 
-// An entry of `dir` whose name matches without regard to case, as the programs look names up:
-// an installation holding "XCOLOR" or "tempstor" is complete as it is.
-fs::path existing(const fs::path& dir, const std::string& name) {
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(dir, ec))
-    if (::strcasecmp(entry.path().filename().c_str(), name.c_str()) == 0) return entry.path();
-  return dir / name;
-}
+// The entries of a folder, listed once: an entry whose name matches without regard to case,
+// as the programs look names up (an installation holding "XCOLOR" or "tempstor" is complete as
+// it is), else dir / name. What the start makes is made under that name, so one listing serves
+// every look-up of the start.
+class Entries {
+ public:
+  explicit Entries(const fs::path& dir) : dir_(dir) {
+    if (DIR* d = ::opendir(dir.c_str())) {
+      while (const dirent* e = ::readdir(d)) names_.emplace_back(e->d_name);
+      ::closedir(d);
+    }
+  }
+  fs::path existing(const std::string& name) const {
+    for (const std::string& n : names_)
+      if (::strcasecmp(n.c_str(), name.c_str()) == 0) return dir_ / n;
+    return dir_ / name;
+  }
 
+ private:
+  fs::path dir_;
+  std::vector<std::string> names_;
+};
 bool makeDirectory(const fs::path& p) {
   std::error_code ec;
   if (fs::is_directory(p, ec)) return false;
@@ -63,26 +78,29 @@ bool makeFile(const fs::path& p, const std::string& line) {
 // The temporary files that writes cut short (a process killed mid-write) left in TEMPSTOR and
 // VANTDATA hold names and answers; every start removes them, unless a test is under way that
 // may be writing them now.
-void removeInterruptedWrites(const fs::path& root) {
+void removeInterruptedWrites(const Entries& root) {
   const std::time_t start = std::time(nullptr);
-  const fs::path tempstor = existing(root, "TEMPSTOR");
+  const fs::path tempstor = root.existing("TEMPSTOR");
   pid_t holder = 0;
   const std::optional<TestLock> lock = TestLock::take(tempstor.string(), &holder);
   if (!lock) return;
   vt::removeInterruptedWrites(tempstor.string(), start);
-  vt::removeInterruptedWrites(existing(root, "VANTDATA").string(), start);
+  vt::removeInterruptedWrites(root.existing("VANTDATA").string(), start);
+}
+
+bool ensureInstallation(const Entries& root) {
+  bool created = makeFile(root.existing("xcolor"), "Y");
+  created |= makeFile(root.existing("xdisk"), "H 1CC");
+  created |= makeDirectory(root.existing("TEMPSTOR"));
+  created |= makeDirectory(root.existing("VANTDATA"));
+  return created;
 }
 
 }  // namespace
 
 bool ensureInstallation(const std::string& dir) {
-  fs::path root(dir);
-  bool created = makeDirectory(root);
-  created |= makeFile(existing(root, "xcolor"), "Y");
-  created |= makeFile(existing(root, "xdisk"), "H 1CC");
-  created |= makeDirectory(existing(root, "TEMPSTOR"));
-  created |= makeDirectory(existing(root, "VANTDATA"));
-  return created;
+  const bool created = makeDirectory(dir);
+  return ensureInstallation(Entries(dir)) || created;
 }
 
 Installation enterInstallation(const std::optional<std::string>& argument) {
@@ -96,10 +114,12 @@ Installation enterInstallation(const std::optional<std::string>& argument) {
   std::error_code ec;
   if (fs::exists(inst.dir, ec) && !fs::is_directory(inst.dir, ec))
     throw std::runtime_error(inst.dir + " is not a folder");
-  inst.created = ensureInstallation(inst.dir);
+  inst.created = makeDirectory(inst.dir);
+  const Entries root(inst.dir);
+  inst.created = ensureInstallation(root) || inst.created;
   if (::chdir(inst.dir.c_str()) != 0)
     throw std::runtime_error("cannot enter " + inst.dir + ": " + std::strerror(errno));
-  removeInterruptedWrites(inst.dir);
+  removeInterruptedWrites(root);
   return inst;
 }
 

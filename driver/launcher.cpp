@@ -43,8 +43,8 @@ namespace {
 
 // The rest of the keystrokes in a file of no name: the child reads it as standard input, and
 // the shared file offset tells afterwards how much it took. A file in memory (memfd) when the
-// system makes one, so that no file is made and removed in TMPDIR, on the disk, for each
-// program; else an unlinked temporary file.
+// system makes one, so that no file is made and removed in TMPDIR, on the disk; else an
+// unlinked temporary file. One file serves every program of the driver's run.
 int keysFile(const std::string& bytes) {
   int fd = static_cast<int>(::memfd_create("vantiro-keys", MFD_CLOEXEC));
   if (fd < 0) {
@@ -65,7 +65,6 @@ int keysFile(const std::string& bytes) {
     }
     if (n > 0) done += static_cast<size_t>(n);
   }
-  ::lseek(fd, 0, SEEK_SET);
   return fd;
 }
 
@@ -84,16 +83,19 @@ void passOn(int sig) {
 }
 
 // The environment of a program: the driver's, marked nested, and without the keystroke file
-// when the keystrokes come on standard input.
-std::vector<std::string> programEnvironment(bool keysOnInput) {
-  std::vector<std::string> out;
+// when the keystrokes come on standard input. It points at the driver's own entries, which stay
+// as they are until the program has started.
+std::vector<char*> programEnvironment(bool keysOnInput) {
+  static char nested[] = "VANTIRO_NESTED=1";
+  std::vector<char*> out;
   for (char** e = environ; *e; ++e) {
     const std::string_view entry(*e);
     const std::string_view name = entry.substr(0, entry.find('='));
     if (name == "VANTIRO_NESTED" || (keysOnInput && name == "VANTIRO_KEYS")) continue;
-    out.emplace_back(entry);
+    out.push_back(*e);
   }
-  out.emplace_back("VANTIRO_NESTED=1");
+  out.push_back(nested);
+  out.push_back(nullptr);
   return out;
 }
 
@@ -112,11 +114,13 @@ struct ChildPlan {
 int childUntilExec(void* arg) {
   const ChildPlan& plan = *static_cast<const ChildPlan*>(arg);
   // Every signal is blocked here. The driver's handlers would run on the driver's memory, and
-  // the program starts with the defaults of the signals the driver catches or passes on.
+  // the program starts with the defaults of the signals the driver catches or passes on. The
+  // suite catches none of the real-time signals (and the exec resets any caught one), so only
+  // the classic ones are looked at: half the calls of each start.
   struct sigaction byDefault {};
   byDefault.sa_handler = SIG_DFL;
   sigemptyset(&byDefault.sa_mask);
-  for (int sig = 1; sig < NSIG; ++sig) {
+  for (int sig = 1; sig < SIGRTMIN; ++sig) {
     struct sigaction now {};
     if (::sigaction(sig, nullptr, &now) != 0 || now.sa_handler == SIG_DFL) continue;
     if (now.sa_handler != SIG_IGN || sig == SIGQUIT) ::sigaction(sig, &byDefault, nullptr);
@@ -152,9 +156,19 @@ pid_t startChild(ChildPlan& plan) {
 
 }  // namespace
 
+Launcher::~Launcher() {
+  if (keysFile_ >= 0) ::close(keysFile_);
+}
+
 int Launcher::launch(const std::string& program) {
   run_.refresh();
-  int fd = keys_ ? keysFile(keys_->rest()) : -1;
+  if (keys_ && keysFile_ < 0) {
+    keysBase_ = keys_->taken();
+    keysFile_ = keysFile(keys_->rest());
+  }
+  const int fd = keysFile_;
+  const off_t start = keys_ ? static_cast<off_t>(keys_->taken() - keysBase_) : 0;
+  if (fd >= 0) ::lseek(fd, start, SEEK_SET);
   if (run_.terminal()) run_.terminal()->suspend();
   const std::string exe = programDir_ + "/" + program;
 
@@ -173,10 +187,7 @@ int Launcher::launch(const std::string& program) {
   g_ending = 0;
   for (size_t i = 0; i < std::size(kPassedOn); ++i) ::sigaction(kPassedOn[i], &pass, &old[i]);
   ::sigaction(SIGQUIT, &ignore, &oldQuit);
-  std::vector<std::string> envStrings = programEnvironment(fd >= 0);
-  std::vector<char*> envp;
-  for (std::string& e : envStrings) envp.push_back(e.data());
-  envp.push_back(nullptr);
+  std::vector<char*> envp = programEnvironment(fd >= 0);
   std::string exeArg = exe;
   char* argv[] = {exeArg.data(), nullptr};
   ChildPlan plan{exe.c_str(), argv, envp.data(), installDir_.c_str(), fd, ::getpid(), before};
@@ -201,9 +212,8 @@ int Launcher::launch(const std::string& program) {
   ::sigaction(SIGQUIT, &oldQuit, nullptr);
   ::sigprocmask(SIG_SETMASK, &before, nullptr);
   if (fd >= 0) {
-    off_t used = ::lseek(fd, 0, SEEK_CUR);
+    const off_t used = ::lseek(fd, 0, SEEK_CUR) - start;
     if (used > 0) keys_->skip(static_cast<size_t>(used));
-    ::close(fd);
   }
   if (run_.terminal()) run_.terminal()->resume();
   return status;

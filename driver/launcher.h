@@ -19,6 +19,9 @@ class Launcher {
         keys_(keys),
         programDir_(std::move(programDir)),
         installDir_(std::move(installDir)) {}
+  ~Launcher();
+  Launcher(const Launcher&) = delete;
+  Launcher& operator=(const Launcher&) = delete;
 
   // Runs the program to its end; returns its exit status (128 + signal when it was killed,
   // 127 when it could not be started). SIGINT, SIGTERM and SIGHUP to the driver meanwhile are
@@ -33,6 +36,10 @@ class Launcher {
   std::string programDir_;
   std::string installDir_;
   int ending_ = 0;
+  // The keys handed over, written once at the first program: each program gets the file at the
+  // offset of the first key the driver has not taken (keysFile_ holds them from keysBase_ on).
+  int keysFile_ = -1;
+  size_t keysBase_ = 0;
 };
 
 // The folder of the running executable.

@@ -1,6 +1,7 @@
 #include "driver/printed_output.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -23,9 +24,8 @@ PrintedOutput::PrintedOutput() {
   std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/vantiro-printed-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
-  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return;  // then the person is not told; the printout itself is not at stake
-  ::close(fd);
+  fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd_ < 0) return;  // then the person is not told; the printout itself is not at stake
   note_ = name.data();
   ::setenv(kNoteVariable, note_.c_str(), 1);
 }
@@ -33,21 +33,27 @@ PrintedOutput::PrintedOutput() {
 PrintedOutput::~PrintedOutput() {
   if (note_.empty()) return;
   ::unsetenv(kNoteVariable);
+  ::close(fd_);
   ::unlink(note_.c_str());
 }
 
-void PrintedOutput::tell(Run& run) {
-  if (note_.empty()) return;
+std::string PrintedOutput::take() {
+  // The program writes its note through a descriptor of its own; the driver's open one sees the
+  // file's size, so a program that printed nothing costs one look.
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0 || st.st_size == 0) return "";
   std::string note;
-  const int fd = ::open(note_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd >= 0) {
-    char buf[4096];
-    ssize_t n = 0;
-    while (note.find('\n') == std::string::npos && (n = ::read(fd, buf, sizeof buf)) > 0)
-      note.append(buf, static_cast<size_t>(n));
-    ::close(fd);
-  }
-  const std::string place = note.substr(0, note.find('\n'));
+  char buf[4096];
+  ssize_t n = 0;
+  while (note.find('\n') == std::string::npos &&
+         (n = ::pread(fd_, buf, sizeof buf, static_cast<off_t>(note.size()))) > 0)
+    note.append(buf, static_cast<size_t>(n));
+  [[maybe_unused]] const int emptied = ::ftruncate(fd_, 0);
+  return note.substr(0, note.find('\n'));
+}
+
+void PrintedOutput::tell(Run& run) {
+  const std::string place = take();
   if (!place.empty()) showWhereItWent(run, place);
 }
 

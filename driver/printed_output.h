@@ -9,8 +9,9 @@
 
 namespace vt::driver {
 
-// Watches one program run: the program, when it prints, notes where its printout went in a
-// file named by VANTIRO_PRINT_NOTE, which is set for the run's time.
+// Watches the programs the driver runs: a program, when it prints, notes where its printout
+// went in a file named by VANTIRO_PRINT_NOTE, which is set while the watch lasts. One file serves
+// every program of the driver's run; it is emptied after each note is taken.
 class PrintedOutput {
  public:
   PrintedOutput();
@@ -18,11 +19,15 @@ class PrintedOutput {
   PrintedOutput(const PrintedOutput&) = delete;
   PrintedOutput& operator=(const PrintedOutput&) = delete;
 
-  // After the program: says where its printout went, if it printed.
+  // After a program: where its printout went ("" when it printed nothing); the note is empty
+  // again for the next program.
+  std::string take();
+  // After a program: says where its printout went, if it printed.
   void tell(Run& run);
 
  private:
   std::string note_;
+  int fd_ = -1;
 };
 
 // The line for a place the printer names (a host path, or "|COMMAND"), cut to the screen.

@@ -19,9 +19,10 @@ TEST(WhereItWent, OneLineForAFileOrACommand) {
   EXPECT_EQ(line.substr(line.size() - 12), "/printer.pdf");
 }
 
-// The note's file lives as long as the watch and is named to the program through the
-// environment.
-TEST(WhereItWent, TheNoteLastsForOneProgram) {
+// One note's file serves every program while the watch lasts, named to them through the
+// environment: each note is taken once, and a program that printed nothing leaves none, also
+// after one that printed.
+TEST(WhereItWent, EachProgramsNoteIsTakenOnce) {
   std::string note;
   {
     PrintedOutput printed;
@@ -29,6 +30,13 @@ TEST(WhereItWent, TheNoteLastsForOneProgram) {
     ASSERT_NE(named, nullptr);
     note = named;
     EXPECT_TRUE(std::ifstream(note).good());
+    EXPECT_EQ(printed.take(), "");
+    // As a program notes it: the file opened anew, truncated, one line.
+    std::ofstream(note, std::ios::trunc) << "/home/pat/printer.pdf\n";
+    EXPECT_EQ(printed.take(), "/home/pat/printer.pdf");
+    EXPECT_EQ(printed.take(), "");
+    std::ofstream(note, std::ios::trunc) << "|lp\n";
+    EXPECT_EQ(printed.take(), "|lp");
   }
   EXPECT_EQ(std::getenv("VANTIRO_PRINT_NOTE"), nullptr);
   EXPECT_FALSE(std::ifstream(note).good());
