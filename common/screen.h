@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,10 @@ class Screen {
 
  private:
   void put(char ch);
+  // print for a screen that is seen: the cells and the cursor.
+  void draw(std::string_view text);
+  // print for an unseen screen: the cursor moves as the text's length says, cells untouched.
+  void advance(size_t length);
   void lineEnd();
   void scroll();
 
