@@ -195,7 +195,9 @@ void QuestionEngine::ask() {
 
 bool QuestionEngine::check(Rule rule) {
   clearDisplayLines();
-  if (rulePasses(rule, currentAnswer_, run_.year())) return true;
+  // Only the year rule needs the date, made from the clock.
+  const int year = rule == Rule::kYear ? run_.year() : 0;
+  if (rulePasses(rule, currentAnswer_, year)) return true;
 
   run_.cls();
   if (rule == Rule::kNameLength) {
