@@ -409,7 +409,10 @@ void DosFs::commitFile(const std::string& dosName, const std::vector<std::string
   writableAt_ = -1;
   Lookup l = sameWrite ? writable_ : lookUpToWrite(dosName);
   requireDirectory(l, dosName);
+  size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
   std::string bytes;
+  bytes.reserve(size);
   for (const std::string& line : lines) {
     bytes += line;
     bytes += "\r\n";
@@ -453,22 +456,30 @@ std::string folderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string nameOf(const std::string& path) {
-  return path.substr(path.find_last_of('/') + 1);
-}
-
 }  // namespace
 
 TemporaryFile::TemporaryFile(const std::string& target, const std::string& bytes, FaultPlan* faults,
                              std::string label)
     : target_(target), label_(std::move(label)), faults_(faults) {
   if (label_.empty()) label_ = target;
-  std::string pattern = folderOf(target) + "/." + nameOf(target) + ".XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  // The folder, then "." and the name: made in place in one string, which mkostemp fills in.
+  const size_t slash = target.find_last_of('/');
+  std::string pattern;
+  pattern.reserve(target.size() + 10);
+  if (slash == std::string::npos) {
+    pattern += "./.";
+    pattern += target;
+  } else {
+    // A file at the root is named below "/" + "/", as the folder and its name always made it.
+    if (slash == 0) pattern += '/';
+    pattern.append(target, 0, slash + 1);
+    pattern += '.';
+    pattern.append(target, slash + 1);
+  }
+  pattern += ".XXXXXX";
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) throw DosError(errnoToDos(errno), label_);
-  path_ = name.data();
+  path_ = std::move(pattern);
   try {
     int error = 0;
     if (!writeAll(fd, bytes, &error)) throw DosError(errnoToDos(error), label_);
