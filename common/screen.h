@@ -63,7 +63,11 @@ class Screen {
   void lineEnd();
   void scroll();
 
-  std::array<std::array<Cell, kCols>, kRows> cells_;
+  // In a union, so that the cells are not set one by one before the constructor's clear fills
+  // them all at once.
+  union {
+    std::array<std::array<Cell, kCols>, kRows> cells_;
+  };
   int row_ = 1;
   int col_ = 1;
   int fg_ = 7;
