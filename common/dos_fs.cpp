@@ -126,6 +126,15 @@ int openToRead(const std::string& path, int flags) {
   return fd;
 }
 
+// path = dir + "/" + name, in the string's own storage when it has room.
+void setJoined(std::string& path, const std::string& dir, const std::string& name) {
+  path.clear();
+  path.reserve(dir.size() + 1 + name.size());
+  path += dir;
+  path += '/';
+  path += name;
+}
+
 bool isDir(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -181,17 +190,19 @@ std::string DosFs::driveDir(char letter) const {
 void DosFs::resolve(const std::string& dir, const std::string& part, Lookup& l,
                     Purpose purpose) const {
   l.found = l.trusted = false;
-  l.path = dir + "/" + part;
-  if (l.dirState == DirState::kMissing) return;  // nothing is below a name that is not there
-  if (auto d = known_.find(dir); d != known_.end()) {
-    if (auto k = d->second.find(part); k != d->second.end()) {
-      l.found = l.trusted = true;
-      l.type = k->second.type;
-      l.path = dir + "/" + k->second.name;
-      l.dirState = DirState::kListed;
-      return;
+  if (l.dirState != DirState::kMissing) {
+    if (auto d = known_.find(dir); d != known_.end()) {
+      if (auto k = d->second.find(part); k != d->second.end()) {
+        l.found = l.trusted = true;
+        l.type = k->second.type;
+        setJoined(l.path, dir, k->second.name);
+        l.dirState = DirState::kListed;
+        return;
+      }
     }
   }
+  setJoined(l.path, dir, part);
+  if (l.dirState == DirState::kMissing) return;  // nothing is below a name that is not there
   Known known;
   struct stat st {};
   if (purpose == Purpose::kRead) {
@@ -227,7 +238,7 @@ void DosFs::resolve(const std::string& dir, const std::string& part, Lookup& l,
   }
   l.found = true;
   l.type = known.type;
-  l.path = dir + "/" + known.name;
+  if (known.name != part) setJoined(l.path, dir, known.name);
   l.dirState = DirState::kListed;
   known_[dir][part] = std::move(known);
 }
