@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/dos_error.h"
 
@@ -578,21 +579,26 @@ int removeInterruptedWrites(const std::string& dir, std::time_t before) {
 }
 
 std::vector<std::string> splitLines(const std::string& bytes) {
+  // Each line is made once from its bytes, found by its end: the reading programs split every
+  // answer file they take.
   std::vector<std::string> lines;
-  std::string line;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    char ch = bytes[i];
-    if (ch == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line += ch;
+  const char* const data = bytes.data();
+  const size_t size = bytes.size();
+  size_t start = 0;
+  auto take = [&](size_t end) {
+    size_t length = end - start;
+    if (length > 0 && data[start + length - 1] == '\r') --length;
+    lines.emplace_back(data + start, length);
+  };
+  while (start < size) {
+    const void* found = std::memchr(data + start, '\n', size - start);
+    if (!found) {
+      take(size);  // a last line without its end
+      break;
     }
-  }
-  if (!line.empty()) {
-    if (line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+    const auto end = static_cast<size_t>(static_cast<const char*>(found) - data);
+    take(end);
+    start = end + 1;
   }
   return lines;
 }
