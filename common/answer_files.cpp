@@ -18,12 +18,14 @@ std::string suffix(char letter, char programDigit) {
 
 std::vector<std::string> answerLines(const AnswerLists& lists, int first, int last) {
   std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(std::max(0, last - first + 1)));
   for (int i = first; i <= last; ++i) lines.push_back(lists.answers[static_cast<size_t>(i)]);
   return lines;
 }
 
 std::vector<std::string> timeLines(const std::vector<float>& times, int first, int last) {
   std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(std::max(0, last - first + 1)));
   for (int i = first; i <= last; ++i)
     lines.push_back(numberFileText(times[static_cast<size_t>(i)]));
   return lines;

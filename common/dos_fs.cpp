@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/dos_error.h"
 
@@ -126,6 +127,15 @@ int openToRead(const std::string& path, int flags) {
   return fd;
 }
 
+// path = dir + "/" + name, in the string's own storage when it has room.
+void setJoined(std::string& path, const std::string& dir, const std::string& name) {
+  path.clear();
+  path.reserve(dir.size() + 1 + name.size());
+  path += dir;
+  path += '/';
+  path += name;
+}
+
 bool isDir(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -181,17 +191,19 @@ std::string DosFs::driveDir(char letter) const {
 void DosFs::resolve(const std::string& dir, const std::string& part, Lookup& l,
                     Purpose purpose) const {
   l.found = l.trusted = false;
-  l.path = dir + "/" + part;
-  if (l.dirState == DirState::kMissing) return;  // nothing is below a name that is not there
-  if (auto d = known_.find(dir); d != known_.end()) {
-    if (auto k = d->second.find(part); k != d->second.end()) {
-      l.found = l.trusted = true;
-      l.type = k->second.type;
-      l.path = dir + "/" + k->second.name;
-      l.dirState = DirState::kListed;
-      return;
+  if (l.dirState != DirState::kMissing) {
+    if (auto d = known_.find(dir); d != known_.end()) {
+      if (auto k = d->second.find(part); k != d->second.end()) {
+        l.found = l.trusted = true;
+        l.type = k->second.type;
+        setJoined(l.path, dir, k->second.name);
+        l.dirState = DirState::kListed;
+        return;
+      }
     }
   }
+  setJoined(l.path, dir, part);
+  if (l.dirState == DirState::kMissing) return;  // nothing is below a name that is not there
   Known known;
   struct stat st {};
   if (purpose == Purpose::kRead) {
@@ -227,7 +239,7 @@ void DosFs::resolve(const std::string& dir, const std::string& part, Lookup& l,
   }
   l.found = true;
   l.type = known.type;
-  l.path = dir + "/" + known.name;
+  if (known.name != part) setJoined(l.path, dir, known.name);
   l.dirState = DirState::kListed;
   known_[dir][part] = std::move(known);
 }
@@ -409,7 +421,10 @@ void DosFs::commitFile(const std::string& dosName, const std::vector<std::string
   writableAt_ = -1;
   Lookup l = sameWrite ? writable_ : lookUpToWrite(dosName);
   requireDirectory(l, dosName);
+  size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
   std::string bytes;
+  bytes.reserve(size);
   for (const std::string& line : lines) {
     bytes += line;
     bytes += "\r\n";
@@ -453,22 +468,30 @@ std::string folderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string nameOf(const std::string& path) {
-  return path.substr(path.find_last_of('/') + 1);
-}
-
 }  // namespace
 
 TemporaryFile::TemporaryFile(const std::string& target, const std::string& bytes, FaultPlan* faults,
                              std::string label)
     : target_(target), label_(std::move(label)), faults_(faults) {
   if (label_.empty()) label_ = target;
-  std::string pattern = folderOf(target) + "/." + nameOf(target) + ".XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  // The folder, then "." and the name: made in place in one string, which mkostemp fills in.
+  const size_t slash = target.find_last_of('/');
+  std::string pattern;
+  pattern.reserve(target.size() + 10);
+  if (slash == std::string::npos) {
+    pattern += "./.";
+    pattern += target;
+  } else {
+    // A file at the root is named below "/" + "/", as the folder and its name always made it.
+    if (slash == 0) pattern += '/';
+    pattern.append(target, 0, slash + 1);
+    pattern += '.';
+    pattern.append(target, slash + 1);
+  }
+  pattern += ".XXXXXX";
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) throw DosError(errnoToDos(errno), label_);
-  path_ = name.data();
+  path_ = std::move(pattern);
   try {
     int error = 0;
     if (!writeAll(fd, bytes, &error)) throw DosError(errnoToDos(error), label_);
@@ -556,21 +579,26 @@ int removeInterruptedWrites(const std::string& dir, std::time_t before) {
 }
 
 std::vector<std::string> splitLines(const std::string& bytes) {
+  // Each line is made once from its bytes, found by its end: the reading programs split every
+  // answer file they take.
   std::vector<std::string> lines;
-  std::string line;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    char ch = bytes[i];
-    if (ch == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line += ch;
+  const char* const data = bytes.data();
+  const size_t size = bytes.size();
+  size_t start = 0;
+  auto take = [&](size_t end) {
+    size_t length = end - start;
+    if (length > 0 && data[start + length - 1] == '\r') --length;
+    lines.emplace_back(data + start, length);
+  };
+  while (start < size) {
+    const void* found = std::memchr(data + start, '\n', size - start);
+    if (!found) {
+      take(size);  // a last line without its end
+      break;
     }
-  }
-  if (!line.empty()) {
-    if (line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+    const auto end = static_cast<size_t>(static_cast<const char*>(found) - data);
+    take(end);
+    start = end + 1;
   }
   return lines;
 }

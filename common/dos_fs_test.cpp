@@ -286,6 +286,20 @@ TEST(SplitLines, EndsAndMissingLastEnd) {
   EXPECT_EQ(splitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(splitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
   EXPECT_EQ(splitLines(""), std::vector<std::string>{});
+  // Only one CR before a line's end goes; a CR elsewhere stays in its line.
+  struct Case {
+    const char* bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"\r", {""}},
+      {"x\r", {"x"}},
+      {"\n\n", {"", ""}},
+      {"a\r\r\n", {"a\r"}},
+      {"a\rb\r\nc", {"a\rb", "c"}},
+      {"\r\nlast", {"", "last"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(splitLines(c.bytes), c.lines) << c.bytes;
 }
 
 }  // namespace

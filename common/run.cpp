@@ -124,6 +124,10 @@ void Run::printLines(const std::vector<std::string>& lines) {
   for (const std::string& l : lines) screen_.printLine(l);
 }
 
+void Run::printLines(std::initializer_list<std::string_view> lines) {
+  for (std::string_view l : lines) screen_.printLine(l);
+}
+
 void Run::refresh() {
   if (terminal_) terminal_->refresh(screen_);
 }

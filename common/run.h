@@ -5,10 +5,12 @@
 
 #include <ctime>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/dos_error.h"
@@ -76,6 +78,7 @@ class Run {
   void setColours(int fg, int bg) { screen_.setColours(fg, bg); }
   // Prints each line with printLine.
   void printLines(const std::vector<std::string>& lines);
+  void printLines(std::initializer_list<std::string_view> lines);
 
   // One key without echo; the result is the key code (a character, or kKeyUp and so on).
   int waitKey();

@@ -112,6 +112,15 @@ void fillCells(Cell* cells, const char* text, size_t n, std::uint32_t fg, std::u
 }  // namespace
 
 void Screen::print(std::string_view text) {
+  if (unseen_) {
+    advance(text.size());
+  } else {
+    draw(text);
+  }
+  ++version_;
+}
+
+void Screen::draw(std::string_view text) {
   const auto fg = static_cast<unsigned char>(fg_);
   const auto bg = static_cast<unsigned char>(bg_);
   size_t i = 0;
@@ -119,7 +128,7 @@ void Screen::print(std::string_view text) {
     // What fits before the last column is written in one pass (most of every screen's text);
     // the last column wraps.
     const size_t n = std::min(static_cast<size_t>(kCols - col_), text.size() - i);
-    if (!unseen_) fillCells(&cells_[row_ - 1][col_ - 1], text.data() + i, n, fg, bg);
+    fillCells(&cells_[row_ - 1][col_ - 1], text.data() + i, n, fg, bg);
     if (n > 0) {
       col_ += static_cast<int>(n);
       justWrapped_ = false;
@@ -127,7 +136,21 @@ void Screen::print(std::string_view text) {
     }
     if (i < text.size()) put(static_cast<char>(shown(text[i++])));
   }
-  ++version_;
+}
+
+void Screen::advance(size_t length) {
+  while (length > 0) {
+    // The cells left in the row, the last column's included: filling it wraps.
+    const auto room = static_cast<size_t>(kCols + 1 - col_);
+    if (length < room) {
+      col_ += static_cast<int>(length);
+      justWrapped_ = false;
+      return;
+    }
+    length -= room;
+    lineEnd();
+    justWrapped_ = true;
+  }
 }
 
 void Screen::printLine(std::string_view text) {

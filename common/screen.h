@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -55,10 +56,18 @@ class Screen {
 
  private:
   void put(char ch);
+  // print for a screen that is seen: the cells and the cursor.
+  void draw(std::string_view text);
+  // print for an unseen screen: the cursor moves as the text's length says, cells untouched.
+  void advance(size_t length);
   void lineEnd();
   void scroll();
 
-  std::array<std::array<Cell, kCols>, kRows> cells_;
+  // In a union, so that the cells are not set one by one before the constructor's clear fills
+  // them all at once.
+  union {
+    std::array<std::array<Cell, kCols>, kRows> cells_;
+  };
   int row_ = 1;
   int col_ = 1;
   int fg_ = 7;

@@ -34,6 +34,16 @@ TEST(Screen, AnUnseenScreenMovesItsCursorAsAShownOne) {
   both([](Screen& s) { s.locate(1, 1); });
   both([](Screen& s) { s.backspace(); });
   both([](Screen& s) { s.clear(); });
+  // Texts over several rows, from the middle of a row and on the last row, and a line end right
+  // after a text that filled its row exactly.
+  both([](Screen& s) { s.locate(3, 41); });
+  both([](Screen& s) { s.print(std::string(240, 'f')); });
+  both([](Screen& s) { s.print(std::string(40, 'g')); });
+  both([](Screen& s) { s.printLine(); });
+  both([](Screen& s) { s.print(""); });
+  both([](Screen& s) { s.locate(25, 1); });
+  both([](Screen& s) { s.print(std::string(200, 'h')); });
+  both([](Screen& s) { s.printLine(std::string(60, 'i')); });
 }
 
 TEST(Screen, BlankRunCarriesWordsToNextRow) {

@@ -40,22 +40,6 @@ bool isOneOf(const std::string& answer, const char* letters) {
 
 }  // namespace
 
-ChoiceLines linesFrom(std::initializer_list<std::string> lines) {
-  ChoiceLines result{};
-  size_t i = 0;
-  for (const std::string& line : lines) {
-    if (i == result.size()) break;
-    result[i++] = line;
-  }
-  return result;
-}
-
-ChoiceLines lineAt(int n, std::string text) {
-  ChoiceLines result{};
-  if (n >= 1 && n <= 12) result[static_cast<size_t>(n - 1)] = std::move(text);
-  return result;
-}
-
 bool rulePasses(Rule rule, const std::string& answer, int currentYear) {
   switch (rule) {
     case Rule::kNoTest:
@@ -161,28 +145,11 @@ bool isWoman(const std::string& sex) {
   return sex == "F" || sex == "f";
 }
 
-namespace {
-ChoiceLines amountClasses(const std::string& unit) {
-  return linesFrom(
-      {"1. Zero", "2. Ten " + unit + " or less", "3. Between 10 and 40 " + unit,
-       "4. From 41 to 70 " + unit, "5. From 71 to 120 " + unit, "6. From 121 to 200 " + unit,
-       "7. From 201 to 400 " + unit, "8. From 401 to 900 " + unit, "9. From 901 to 1500 " + unit,
-       "10. From 1501 to 2500 " + unit, "11. From 2501 to 5000 " + unit, "12. Over 5000 " + unit});
-}
-}  // namespace
-
-ChoiceLines milligramClasses() {
-  return amountClasses("milligrams");
-}
-ChoiceLines microgramClasses() {
-  return amountClasses("micrograms");
-}
-
 QuestionEngine::QuestionEngine(Run& run, AnswerLists& lists, Variant variant, int positionCounter)
     : run_(run), lists_(lists), variant_(variant), position_(positionCounter) {}
 
-void QuestionEngine::setLine(int n, std::string text) {
-  if (n >= 1 && n <= 12) choiceLines_[static_cast<size_t>(n - 1)] = std::move(text);
+void QuestionEngine::setLine(int n, std::string_view text) {
+  if (n >= 1 && n <= 12) choiceLines_[static_cast<size_t>(n - 1)] = text;
 }
 
 void QuestionEngine::showChoices(const ChoiceLines& lines) {
@@ -195,7 +162,7 @@ void QuestionEngine::ask() {
   const bool personal = variant_ == Variant::kPersonalData;
   for (;;) {
     run_.printLine();
-    for (const std::string& line : choiceLines_) run_.printLine(line);
+    for (std::string_view line : choiceLines_) run_.printLine(line);
     run_.printLine();
     run_.printLine();
     run_.printLine(prompt_);
@@ -228,7 +195,9 @@ void QuestionEngine::ask() {
 
 bool QuestionEngine::check(Rule rule) {
   clearDisplayLines();
-  if (rulePasses(rule, currentAnswer_, run_.year())) return true;
+  // Only the year rule needs the date, made from the clock.
+  const int year = rule == Rule::kYear ? run_.year() : 0;
+  if (rulePasses(rule, currentAnswer_, year)) return true;
 
   run_.cls();
   if (rule == Rule::kNameLength) {
@@ -253,7 +222,7 @@ void QuestionEngine::store() {
   lists_.confirmTimes[at] = confirmTime_;
 }
 
-void QuestionEngine::storeValue(const std::string& value, float answerTime, float confirmTime) {
+void QuestionEngine::storeValue(std::string_view value, float answerTime, float confirmTime) {
   currentAnswer_ = value;
   answerTime_ = answerTime;
   confirmTime_ = confirmTime;
@@ -273,7 +242,7 @@ void QuestionEngine::askQuestion(const Question& question) {
   store();
 }
 
-void QuestionEngine::askQuestions(const std::vector<Question>& questions) {
+void QuestionEngine::askQuestions(std::span<const Question> questions) {
   for (const Question& q : questions) askQuestion(q);
 }
 

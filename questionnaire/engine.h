@@ -4,23 +4,36 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "common/data_store.h"
 #include "common/run.h"
 
 namespace vt {
 
-// Display lines 1 to 12 (index 0 is line 1); an empty line prints as an empty row.
-using ChoiceLines = std::array<std::string, 12>;
+// Display lines 1 to 12 (index 0 is line 1); an empty line prints as an empty row. The texts
+// are the programs' constant ones, so that a question table is data and not built at start.
+using ChoiceLines = std::array<std::string_view, 12>;
 
 // Lines given in order from line 1; the rest empty.
-ChoiceLines linesFrom(std::initializer_list<std::string> lines);
+constexpr ChoiceLines linesFrom(std::initializer_list<std::string_view> lines) {
+  ChoiceLines result{};
+  size_t i = 0;
+  for (std::string_view line : lines) {
+    if (i == result.size()) break;
+    result[i++] = line;
+  }
+  return result;
+}
 // Only line n (1 to 12) set.
-ChoiceLines lineAt(int n, std::string text);
+constexpr ChoiceLines lineAt(int n, std::string_view text) {
+  ChoiceLines result{};
+  if (n >= 1 && n <= 12) result[static_cast<size_t>(n - 1)] = text;
+  return result;
+}
 
 // The personal-data variant reads a plain line, keeps its blanks, thanks the person after the
 // confirmation and pauses longer on a failed check; the questionnaire variant shows "? ".
@@ -60,17 +73,46 @@ bool isMan(const std::string& sex);
 bool isWoman(const std::string& sex);
 
 // The twelve-line amount class scales of the supplement questions.
-ChoiceLines milligramClasses();
-ChoiceLines microgramClasses();
+inline constexpr ChoiceLines kMilligramClasses = linesFrom({
+    "1. Zero",
+    "2. Ten milligrams or less",
+    "3. Between 10 and 40 milligrams",
+    "4. From 41 to 70 milligrams",
+    "5. From 71 to 120 milligrams",
+    "6. From 121 to 200 milligrams",
+    "7. From 201 to 400 milligrams",
+    "8. From 401 to 900 milligrams",
+    "9. From 901 to 1500 milligrams",
+    "10. From 1501 to 2500 milligrams",
+    "11. From 2501 to 5000 milligrams",
+    "12. Over 5000 milligrams",
+});
+inline constexpr ChoiceLines kMicrogramClasses = linesFrom({
+    "1. Zero",
+    "2. Ten micrograms or less",
+    "3. Between 10 and 40 micrograms",
+    "4. From 41 to 70 micrograms",
+    "5. From 71 to 120 micrograms",
+    "6. From 121 to 200 micrograms",
+    "7. From 201 to 400 micrograms",
+    "8. From 401 to 900 micrograms",
+    "9. From 901 to 1500 micrograms",
+    "10. From 1501 to 2500 micrograms",
+    "11. From 2501 to 5000 micrograms",
+    "12. Over 5000 micrograms",
+});
 
-// One question as data.
+// Tested right before a question; when it holds, the question's skip value is stored instead.
+using SkipTest = bool (*)(const AnswerLists&);
+
+// One question as constant data.
 struct Question {
-  std::string prompt;
+  std::string_view prompt;
   ChoiceLines lines{};
   Rule rule = Rule::kNoTest;
-  // Tested right before the question; when it holds, skipValue is stored with times 0.
-  std::function<bool(const AnswerLists&)> skipWhen{};
-  std::string skipValue = "NA";
+  // When it holds, skipValue is stored with times 0.
+  SkipTest skipWhen = nullptr;
+  std::string_view skipValue = "NA";
 };
 
 class QuestionEngine {
@@ -79,10 +121,11 @@ class QuestionEngine {
   QuestionEngine(Run& run, AnswerLists& lists, Variant variant, int positionCounter);
 
   // --- the operations of the engine ---
-  void setPrompt(std::string prompt) { prompt_ = std::move(prompt); }
+  // The text is kept by reference: it stays alive until the question is answered.
+  void setPrompt(std::string_view prompt) { prompt_ = prompt; }
   void clearDisplayLines() { choiceLines_ = ChoiceLines{}; }
-  // Sets display line n (1 to 12).
-  void setLine(int n, std::string text);
+  // Sets display line n (1 to 12), a constant text.
+  void setLine(int n, std::string_view text);
   // Clears the screen and the display lines, then sets the given lines.
   void showChoices(const ChoiceLines& lines);
   // The ask step of the variant: lines, prompt, read, fold, repeat on empty, confirmation key.
@@ -93,12 +136,12 @@ class QuestionEngine {
   // Next position: the current answer and its two times.
   void store();
   // Sets the current answer and times, then stores.
-  void storeValue(const std::string& value, float answerTime, float confirmTime);
+  void storeValue(std::string_view value, float answerTime, float confirmTime);
 
   // The whole sequence of one question: the skip test, then prompt, choices, ask and check
   // until the check passes, then store.
   void askQuestion(const Question& question);
-  void askQuestions(const std::vector<Question>& questions);
+  void askQuestions(std::span<const Question> questions);
 
   // --- state ---
   const std::string& currentAnswer() const { return currentAnswer_; }
@@ -116,7 +159,7 @@ class QuestionEngine {
   AnswerLists& lists_;
   Variant variant_;
   int position_;
-  std::string prompt_;
+  std::string_view prompt_;
   ChoiceLines choiceLines_{};
   std::string currentAnswer_;
   float answerTime_ = 0;

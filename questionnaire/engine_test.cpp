@@ -98,9 +98,9 @@ TEST(FoldAnswer, SingleLettersOnly) {
 }
 
 TEST(Scales, AmountClassLines) {
-  EXPECT_EQ(milligramClasses()[1], "2. Ten milligrams or less");
-  EXPECT_EQ(microgramClasses()[11], "12. Over 5000 micrograms");
-  EXPECT_EQ(milligramClasses()[0], "1. Zero");
+  EXPECT_EQ(kMilligramClasses[1], "2. Ten milligrams or less");
+  EXPECT_EQ(kMicrogramClasses[11], "12. Over 5000 micrograms");
+  EXPECT_EQ(kMilligramClasses[0], "1. Zero");
 }
 
 struct EngineTest : ::testing::Test {

@@ -60,7 +60,7 @@ std::string smallUnitClass(const std::string& answer) {
   return classByBounds(answer, kBounds, std::size(kBounds), kInclusive);
 }
 
-std::string askExactAmount(QuestionEngine& engine, const std::string& prompt) {
+std::string askExactAmount(QuestionEngine& engine, std::string_view prompt) {
   engine.showChoices(ChoiceLines{});
   engine.setPrompt(prompt);
   engine.run().cls();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "questionnaire/engine.h"
 
@@ -29,6 +30,6 @@ std::string smallUnitClass(const std::string& answer);
 
 // Asks one exact-amount question: the prompt on a cleared screen with the two hints and no
 // check. Returns the answer as typed (after folding); the caller stores what it makes of it.
-std::string askExactAmount(QuestionEngine& engine, const std::string& prompt);
+std::string askExactAmount(QuestionEngine& engine, std::string_view prompt);
 
 }  // namespace vt

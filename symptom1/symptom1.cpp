@@ -44,14 +44,16 @@ struct TestSetUp {
 
 // A frame of asterisks from row `top` to row `bottom`, `width` columns wide from `col`.
 void frame(Run& run, int top, int bottom, int col, int width) {
+  const std::string stars(static_cast<size_t>(width), '*');
+  const std::string side = "{" + std::string(static_cast<size_t>(width - 2), ' ') + "}";
   run.locate(top, col);
-  run.printLine(std::string(static_cast<size_t>(width), '*'));
+  run.printLine(stars);
   for (int row = top + 1; row < bottom; ++row) {
     run.locate(row, col);
-    run.printLine("{" + std::string(static_cast<size_t>(width - 2), ' ') + "}");
+    run.printLine(side);
   }
   run.locate(bottom, col);
-  run.printLine(std::string(static_cast<size_t>(width), '*'));
+  run.printLine(stars);
 }
 
 // A text placed at its row and column.

@@ -9,7 +9,7 @@ namespace vt::symptom1 {
 namespace {
 
 const Question& at(int position) {
-  return symptomQuestions().at(static_cast<size_t>(position - 7));
+  return symptomQuestions()[static_cast<size_t>(position - 7)];
 }
 
 TEST(Symptom1Questions, PositionsSevenToFifty) {

@@ -2,22 +2,21 @@
 // questions of positions 91 to 100.
 #pragma once
 
-#include <string>
-#include <vector>
+#include <span>
 
 #include "questionnaire/engine.h"
 
 namespace vt::symptom2 {
 
 // Positions 51 to 88 in order, with the chills skips.
-const std::vector<Question>& symptomQuestions();
+std::span<const Question> symptomQuestions();
 
 // One supplement nutrient (k = 1 to 10, answer position 90 + k).
 struct Nutrient {
   const char* prompt;
   bool micrograms;  // the microgram class scale instead of the milligram one
 };
-const std::vector<Nutrient>& nutrients();
+std::span<const Nutrient> nutrients();
 
 // The approximate-mode question of a nutrient: its class scale and the one-to-twelve rule.
 Question classQuestion(const Nutrient& nutrient);

@@ -6,7 +6,7 @@ namespace vt::symptom2 {
 namespace {
 
 const Question& at(int position) {
-  return symptomQuestions().at(static_cast<size_t>(position - 51));
+  return symptomQuestions()[static_cast<size_t>(position - 51)];
 }
 
 TEST(Symptom2Questions, PositionsFiftyOneToEightyEight) {

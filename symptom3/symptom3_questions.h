@@ -2,6 +2,7 @@
 // 101 to 120 (with the age at 112) and the last questions, positions 121 to 135.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ struct SupplementQuestion {
 };
 
 // Positions 101 to 120 in order.
-const std::vector<SupplementQuestion>& supplementQuestions();
+std::span<const SupplementQuestion> supplementQuestions();
 
 inline constexpr const char* kAgePrompt = "How many years old were you at your last birthday?";
 

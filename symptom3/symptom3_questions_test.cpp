@@ -6,7 +6,7 @@ namespace vt::symptom3 {
 namespace {
 
 const SupplementQuestion& supplementAt(int position) {
-  return supplementQuestions().at(static_cast<size_t>(position - 101));
+  return supplementQuestions()[static_cast<size_t>(position - 101)];
 }
 
 TEST(Symptom3Questions, SupplementScalesAndRules) {
