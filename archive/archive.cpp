@@ -231,9 +231,12 @@ int64_t Archive::insert(const TestRecord& test) {
   Statement file(*db_,
                  "INSERT INTO entry_file (entry_id, name, from_scratch, size, fingerprint, bytes) "
                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-  for (const StoredFile& f : test.files) {
+  const bool taken = test.fileFingerprints.size() == test.files.size();
+  for (size_t i = 0; i < test.files.size(); ++i) {
+    const StoredFile& f = test.files[i];
     file.bind(1, id).bind(2, f.name).bind(3, int64_t{f.fromScratch ? 1 : 0});
-    file.bind(4, static_cast<int64_t>(f.bytes.size())).bind(5, fileFingerprint(f));
+    file.bind(4, static_cast<int64_t>(f.bytes.size()));
+    file.bind(5, taken ? test.fileFingerprints[i] : fileFingerprint(f));
     file.bindBlob(6, f.bytes).run();
   }
   Statement answer(*db_,
