@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -9,6 +10,15 @@
 namespace vt {
 
 std::string numberText(float value) {
+  // A whole number below ten million is its digits: the counts and list numbers of the screens
+  // take no conversion of a floating-point value.
+  if (std::fabs(value) < 1e7f && value == std::trunc(value)) {
+    char digits[16];
+    const auto whole = static_cast<int32_t>(value);
+    digits[0] = whole < 0 ? '-' : ' ';
+    char* end = std::to_chars(digits + 1, digits + sizeof digits, whole < 0 ? -whole : whole).ptr;
+    return std::string(digits, end);
+  }
   // The digits of printf's "%.7G", which to_chars promises, without printf's multi-precision
   // conversion: a program writes some hundreds of numbers, and printf took most of the time of
   // some of them.
@@ -16,14 +26,14 @@ std::string numberText(float value) {
   char* end = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
                             std::chars_format::general, 7)
                   .ptr;
-  std::string s(buf, end);
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (s == "-0") s = "0";
-  bool negative = !s.empty() && s[0] == '-';
-  if (negative) s.erase(0, 1);
-  if (s.size() > 1 && s[0] == '0' && s[1] == '.') s.erase(0, 1);
-  s.insert(s.begin(), negative ? '-' : ' ');
-  return s;
+  for (char* c = buf; c != end; ++c)
+    *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+  std::string_view digits(buf, static_cast<size_t>(end - buf));
+  bool negative = digits[0] == '-';
+  if (negative) digits.remove_prefix(1);
+  if (digits == "0") negative = false;
+  if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.remove_prefix(1);
+  return (negative ? "-" : " ") + std::string(digits);
 }
 
 std::string numberFileText(float value) {

@@ -38,20 +38,31 @@ TEST(NumberForm, ScreenAndFileForms) {
 
 // The screen form is printf's "%.7G" made shorter; its digits must be printf's for every value,
 // the infinities and not-a-numbers too. A sample of the bit patterns of all floats.
+// The screen form as printf's "%.7G" gives it, made shorter.
+std::string printfForm(float value) {
+  char printed[32];
+  std::snprintf(printed, sizeof printed, "%.7G", static_cast<double>(value));
+  std::string expected = printed;
+  if (expected == "-0") expected = "0";
+  const size_t sign = expected[0] == '-' ? 1 : 0;
+  if (expected.compare(sign, 2, "0.") == 0) expected.erase(sign, 1);
+  expected.insert(0, sign ? "" : " ");
+  return expected;
+}
+
 TEST(NumberForm, DigitsAreThoseOfPrintf) {
   for (uint64_t bits = 0; bits < (uint64_t{1} << 32); bits += 65521) {
     const auto pattern = static_cast<uint32_t>(bits);
     float value = 0;
     std::memcpy(&value, &pattern, sizeof value);
-    char printed[32];
-    std::snprintf(printed, sizeof printed, "%.7G", static_cast<double>(value));
-    std::string expected = printed;
-    if (expected == "-0") expected = "0";
-    const size_t sign = expected[0] == '-' ? 1 : 0;
-    if (expected.compare(sign, 2, "0.") == 0) expected.erase(sign, 1);
-    expected.insert(0, sign ? "" : " ");
-    ASSERT_EQ(numberText(value), expected) << std::hexfloat << value;
+    ASSERT_EQ(numberText(value), printfForm(value)) << std::hexfloat << value;
   }
+  // Whole numbers, which the programs show most (counts, days, list numbers), on both sides of
+  // where the exponent form begins.
+  for (float value : {-0.0f, 9999999.0f, -9999999.0f, 10000000.0f, 16777216.0f, 1e10f})
+    ASSERT_EQ(numberText(value), printfForm(value)) << value;
+  for (int n = -100000; n <= 100000; ++n)
+    ASSERT_EQ(numberText(static_cast<float>(n)), printfForm(static_cast<float>(n))) << n;
 }
 
 TEST(NumberForm, LeadingNumber) {
