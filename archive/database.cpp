@@ -235,6 +235,16 @@ Statement& Statement::bindBlob(int i, std::string_view bytes) {
   return *this;
 }
 
+Statement& Statement::bindKept(int i, std::string_view text) {
+  db_.check(sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_STATIC),
+            "be written");
+  return *this;
+}
+Statement& Statement::bindKeptBlob(int i, std::string_view bytes) {
+  db_.check(sqlite3_bind_blob64(stmt_, i, bytes.data(), bytes.size(), SQLITE_STATIC), "be written");
+  return *this;
+}
+
 bool Statement::step() {
   int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;

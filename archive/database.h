@@ -58,6 +58,10 @@ class Statement {
   Statement& bind(int i, std::nullopt_t);
   Statement& bindOptional(int i, const std::optional<double>& v);
   Statement& bindBlob(int i, std::string_view bytes);
+  // The same without a copy: the bytes must stay as they are until the statement has run (run()
+  // or reset()). For the many rows of an entry, whose texts the record holds anyway.
+  Statement& bindKept(int i, std::string_view text);
+  Statement& bindKeptBlob(int i, std::string_view bytes);
   // Steps once: true while a row is there.
   bool step();
   // Steps a statement that returns no rows, then resets it for the next binds.
