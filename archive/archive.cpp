@@ -231,22 +231,29 @@ int64_t Archive::insert(const TestRecord& test) {
   Statement file(*db_,
                  "INSERT INTO entry_file (entry_id, name, from_scratch, size, fingerprint, bytes) "
                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-  for (const StoredFile& f : test.files) {
-    file.bind(1, id).bind(2, f.name).bind(3, int64_t{f.fromScratch ? 1 : 0});
-    file.bind(4, static_cast<int64_t>(f.bytes.size())).bind(5, fileFingerprint(f));
-    file.bindBlob(6, f.bytes).run();
+  const bool taken = test.fileFingerprints.size() == test.files.size();
+  for (size_t i = 0; i < test.files.size(); ++i) {
+    const StoredFile& f = test.files[i];
+    const std::string own = taken ? std::string() : fileFingerprint(f);
+    file.bind(1, id).bindKept(2, f.name).bind(3, int64_t{f.fromScratch ? 1 : 0});
+    file.bind(4, static_cast<int64_t>(f.bytes.size()));
+    file.bindKept(5, taken ? test.fileFingerprints[i] : own);
+    file.bindKeptBlob(6, f.bytes).run();
   }
   Statement answer(*db_,
                    "INSERT INTO answer (entry_id, position, text, value) VALUES (?1, ?2, ?3, ?4)");
   for (size_t k = 1; k < test.answers.size(); ++k) {
     if (!test.answers[k]) continue;
-    answer.bind(1, id).bind(2, static_cast<int64_t>(k)).bind(3, *test.answers[k]);
+    answer.bind(1, id).bind(2, static_cast<int64_t>(k)).bindKept(3, *test.answers[k]);
     answer.bind(4, leadingNumber(*test.answers[k])).run();
   }
   if (test.reportLines) {
     Statement line(*db_, "INSERT INTO report_line (entry_id, line, text) VALUES (?1, ?2, ?3)");
     for (size_t i = 0; i < test.reportLines->size(); ++i)
-      line.bind(1, id).bind(2, static_cast<int64_t>(i + 1)).bind(3, (*test.reportLines)[i]).run();
+      line.bind(1, id)
+          .bind(2, static_cast<int64_t>(i + 1))
+          .bindKept(3, (*test.reportLines)[i])
+          .run();
   }
   if (test.supplements) {
     Statement s(*db_, "INSERT INTO supplement (entry_id, line, amount) VALUES (?1, ?2, ?3)");
@@ -264,7 +271,7 @@ int64_t Archive::insert(const TestRecord& test) {
       const IntakeRow& row = (*test.intake)[c];
       std::string name(catalog::kComponentTexts[c].name);
       name.erase(0, name.find_first_not_of(' '));
-      in.bind(1, id).bind(2, static_cast<int64_t>(c + 1)).bind(3, name);
+      in.bind(1, id).bind(2, static_cast<int64_t>(c + 1)).bindKept(3, name);
       in.bind(4, static_cast<double>(row.mean));
       in.bindOptional(5, row.allowance ? std::optional<double>(*row.allowance) : std::nullopt);
       in.run();

@@ -231,5 +231,33 @@ TEST_F(ArchiveTest, AnErasedHistoryLeavesNoPageThatHoldsIt) {
   EXPECT_NE(bytes.find("SAM ROE"), std::string::npos);
 }
 
+// Entries keep the fingerprints they were recorded with, so the values never change: a set's
+// (names without regard to case, in order of their lowered names, scratch files left out) and
+// each file's own, for sets of no file, empty files, odd names and bytes of every value.
+TEST(Fingerprints, KeepTheirValues) {
+  std::string every;
+  for (int i = 0; i < 256 * 3; ++i) every.push_back(static_cast<char>(i * 7 % 256));
+  const std::vector<StoredFile> files = {
+      {"12345678.9B1", " 1 \r\n 2 \r\n", false},
+      {"12345678.9a1", "PAT DOE\r\n", false},
+      {"tempstor\\strfile", "*VITAMIN C\r\n", true},
+      {"12345678.9E1", every, false},
+      {"12345678.9D1", "", false},
+  };
+  EXPECT_EQ(fingerprintOf({}), "cbf29ce4842223259e3779b97f4a7c15");
+  EXPECT_EQ(fingerprintOf(files), "691da114465dde9997f54526ee17d2a3");
+  const std::vector<std::string> own = {
+      "d2bac257088eb8011598e4c9f3f99cf6", "b615a06f1b69dfd74057c21dfdc6dfa7",
+      "47f9fc3ed75bfea7e06f0e5697d1a500", "3fc93be684399c7799f8b0b788ab1619",
+      "6f39f6ff7ba5a3fd9abf705ccac5e3f0"};
+  const Fingerprints both = fingerprintsOf(files);
+  EXPECT_EQ(both.set, fingerprintOf(files));
+  ASSERT_EQ(both.files.size(), files.size());
+  for (size_t i = 0; i < files.size(); ++i) {
+    EXPECT_EQ(fileFingerprint(files[i]), own[i]) << files[i].name;
+    EXPECT_EQ(both.files[i], own[i]) << files[i].name;
+  }
+}
+
 }  // namespace
 }  // namespace vt::archive

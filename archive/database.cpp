@@ -177,7 +177,27 @@ Database::Database(const std::string& path) {
 }
 
 Database::~Database() {
+  for (auto& [sql, stmts] : idle_)
+    for (sqlite3_stmt* stmt : stmts) sqlite3_finalize(stmt);
   sqlite3_close_v2(db_);
+}
+
+sqlite3_stmt* Database::take(const char* sql) {
+  auto it = idle_.find(sql);
+  if (it != idle_.end() && !it->second.empty()) {
+    sqlite3_stmt* stmt = it->second.back();
+    it->second.pop_back();
+    return stmt;
+  }
+  sqlite3_stmt* stmt = nullptr;
+  check(sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr), "be read");
+  return stmt;
+}
+
+void Database::give(sqlite3_stmt* stmt) {
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  idle_[sqlite3_sql(stmt)].push_back(stmt);
 }
 
 void Database::check(int rc, const char* doing) const {
@@ -200,12 +220,10 @@ void Database::exec(const char* sql) {
   check(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), "be written");
 }
 
-Statement::Statement(Database& db, const char* sql) : db_(db) {
-  db_.check(sqlite3_prepare_v2(db.handle(), sql, -1, &stmt_, nullptr), "be read");
-}
+Statement::Statement(Database& db, const char* sql) : db_(db), stmt_(db.take(sql)) {}
 
 Statement::~Statement() {
-  sqlite3_finalize(stmt_);
+  db_.give(stmt_);
 }
 
 Statement& Statement::bind(int i, int64_t v) {
@@ -232,6 +250,16 @@ Statement& Statement::bindOptional(int i, const std::optional<double>& v) {
 Statement& Statement::bindBlob(int i, std::string_view bytes) {
   db_.check(sqlite3_bind_blob64(stmt_, i, bytes.data(), bytes.size(), SQLITE_TRANSIENT),
             "be written");
+  return *this;
+}
+
+Statement& Statement::bindKept(int i, std::string_view text) {
+  db_.check(sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_STATIC),
+            "be written");
+  return *this;
+}
+Statement& Statement::bindKeptBlob(int i, std::string_view bytes) {
+  db_.check(sqlite3_bind_blob64(stmt_, i, bytes.data(), bytes.size(), SQLITE_STATIC), "be written");
   return *this;
 }
 

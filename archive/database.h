@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace vt::archive {
 
@@ -42,7 +44,13 @@ class Database {
   void check(int rc, const char* doing) const;
 
  private:
+  friend class Statement;
+  // Each text is compiled once a connection: a statement that ends is reset and kept for the
+  // next use of its text, one for each use at the same time.
+  sqlite3_stmt* take(const char* sql);
+  void give(sqlite3_stmt* stmt);
   sqlite3* db_ = nullptr;
+  std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle_;
 };
 
 class Statement {
@@ -58,6 +66,10 @@ class Statement {
   Statement& bind(int i, std::nullopt_t);
   Statement& bindOptional(int i, const std::optional<double>& v);
   Statement& bindBlob(int i, std::string_view bytes);
+  // The same without a copy: the bytes must stay as they are until the statement has run (run()
+  // or reset()). For the many rows of an entry, whose texts the record holds anyway.
+  Statement& bindKept(int i, std::string_view text);
+  Statement& bindKeptBlob(int i, std::string_view bytes);
   // Steps once: true while a row is there.
   bool step();
   // Steps a statement that returns no rows, then resets it for the next binds.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "common/answer_files.h"
 #include "common/answer_positions.h"
 #include "common/data_store.h"
+#include "common/dos_fs.h"
 #include "common/keyboard.h"
 #include "common/number_form.h"
 #include "common/run.h"
@@ -173,12 +175,30 @@ std::optional<PersonalFacts> personOf(Reader& reader, const TestRecord& r) {
   return facts;
 }
 
+// The test's file of that name, as it was read with the others, when exactly one of them has
+// the name without regard to case, as the programs look it up.
+const StoredFile* heldFile(const TestRecord& r, const std::string& name) {
+  const StoredFile* held = nullptr;
+  for (const StoredFile& f : r.files) {
+    if (f.fromScratch || ::strcasecmp(f.name.c_str(), name.c_str()) != 0) continue;
+    if (held) return nullptr;
+    held = &f;
+  }
+  return held;
+}
+
 void readIntake(Reader& reader, TestRecord& r) {
   std::optional<catalog::Components> mean;
   tryRead([&] {
-    // The nutrient files name VANTDATA; here they are read from the reader's folder.
+    // The nutrient files name VANTDATA; here they are read from the reader's folder. Their
+    // lines come from the bytes already read, unless the reading would fail: then it fails as
+    // the reading of the file does.
     mean = catalog::readNutrientFiles(r.stem, [&](const std::string& name, size_t needed) {
              const std::string file = name.substr(name.find('\\') + 1);
+             if (const StoredFile* held = heldFile(r, file)) {
+               std::vector<std::string> lines = splitLines(held->bytes);
+               if (lines.size() >= needed) return lines;
+             }
              return readLinesAtLeast(*reader.run, reader.prefix + reader.dir + "\\" + file,
                                      static_cast<double>(needed));
            }).mean;
@@ -293,10 +313,16 @@ namespace {
 // size and the bytes of each file in turn.
 class FileHash {
  public:
-  void add(const std::string& lowerName, std::string_view bytes) {
-    feed(lowerName);
-    feed(std::string(1, '\0') + std::to_string(bytes.size()) + '\0');
+  void add(std::string_view lowerName, std::string_view bytes) {
+    feedHeader(lowerName, bytes.size());
     feed(bytes);
+  }
+  // The same file added to two hashes in one pass over its bytes.
+  static void addToBoth(FileHash& a, FileHash& b, std::string_view lowerName,
+                        std::string_view bytes) {
+    a.feedHeader(lowerName, bytes.size());
+    b.feedHeader(lowerName, bytes.size());
+    feedBoth(a, b, bytes);
   }
   std::string text() const {
     char buf[40];
@@ -306,27 +332,62 @@ class FileHash {
   }
 
  private:
+  static constexpr uint64_t kPrime = 1099511628211ull;
+  // The name, then the size in decimal between two zero bytes.
+  void feedHeader(std::string_view lowerName, size_t size) {
+    char text[24];
+    text[0] = '\0';
+    char* end = std::to_chars(text + 1, text + sizeof text - 1, size).ptr;
+    *end++ = '\0';
+    feed(lowerName);
+    feed(std::string_view(text, static_cast<size_t>(end - text)));
+  }
+  // The states live in locals: stores through the bytes' char type could otherwise alias them.
   void feed(std::string_view bytes) {
+    uint64_t h1 = h1_, h2 = h2_;
     for (unsigned char c : bytes) {
-      h1_ = (h1_ ^ c) * 1099511628211ull;
-      h2_ = (h2_ ^ c) * 0x100000001b3ull;
-      h2_ ^= h2_ >> 29;
+      h1 = (h1 ^ c) * kPrime;
+      h2 = (h2 ^ c) * kPrime;
+      h2 ^= h2 >> 29;
     }
+    h1_ = h1;
+    h2_ = h2;
+  }
+  // Two hashes side by side: their four chains run in parallel.
+  static void feedBoth(FileHash& a, FileHash& b, std::string_view bytes) {
+    uint64_t a1 = a.h1_, a2 = a.h2_, b1 = b.h1_, b2 = b.h2_;
+    for (unsigned char c : bytes) {
+      a1 = (a1 ^ c) * kPrime;
+      a2 = (a2 ^ c) * kPrime;
+      a2 ^= a2 >> 29;
+      b1 = (b1 ^ c) * kPrime;
+      b2 = (b2 ^ c) * kPrime;
+      b2 ^= b2 >> 29;
+    }
+    a.h1_ = a1;
+    a.h2_ = a2;
+    b.h1_ = b1;
+    b.h2_ = b2;
   }
   uint64_t h1_ = 14695981039346656037ull, h2_ = 0x9e3779b97f4a7c15ull;
 };
 
+// The files' indexes in the order the set's fingerprint takes them (scratch files left out),
+// with their lowered names. Each name is lowered once, not at every comparison of the sort.
+std::vector<std::pair<std::string, size_t>> setOrder(const std::vector<StoredFile>& files) {
+  std::vector<std::pair<std::string, size_t>> sorted;
+  for (size_t i = 0; i < files.size(); ++i)
+    if (!files[i].fromScratch) sorted.emplace_back(lower(files[i].name), i);
+  std::sort(sorted.begin(), sorted.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  return sorted;
+}
+
 }  // namespace
 
 std::string fingerprintOf(const std::vector<StoredFile>& files) {
-  // Each name is lowered once, not at every comparison of the sort.
-  std::vector<std::pair<std::string, const StoredFile*>> sorted;
-  for (const StoredFile& f : files)
-    if (!f.fromScratch) sorted.emplace_back(lower(f.name), &f);
-  std::sort(sorted.begin(), sorted.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
   FileHash hash;
-  for (const auto& [name, f] : sorted) hash.add(name, f->bytes);
+  for (const auto& [name, i] : setOrder(files)) hash.add(name, files[i].bytes);
   return hash.text();
 }
 
@@ -334,6 +395,23 @@ std::string fileFingerprint(const StoredFile& file) {
   FileHash hash;
   hash.add(lower(file.name), file.bytes);
   return hash.text();
+}
+
+Fingerprints fingerprintsOf(const std::vector<StoredFile>& files) {
+  Fingerprints out;
+  out.files.resize(files.size());
+  std::vector<bool> done(files.size(), false);
+  FileHash hashes[2];  // the set's, and the file's own
+  for (const auto& [name, i] : setOrder(files)) {
+    hashes[1] = FileHash();
+    FileHash::addToBoth(hashes[0], hashes[1], name, files[i].bytes);
+    out.files[i] = hashes[1].text();
+    done[i] = true;
+  }
+  out.set = hashes[0].text();
+  for (size_t i = 0; i < files.size(); ++i)
+    if (!done[i]) out.files[i] = fileFingerprint(files[i]);
+  return out;
 }
 
 std::vector<StoredFile> readFiles(const std::string& dir, const std::vector<std::string>& names) {
@@ -382,7 +460,6 @@ TestRecord readTest(const std::string& dir, const FolderTest& folder,
   r.idNumber = r.stem;
   r.idNumber.erase(r.idNumber.find('.'), 1);
   r.files = readFiles(dir, folder.files);
-  r.fingerprint = fingerprintOf(r.files);
 
   Reader reader = Reader::of(dir);
   tryRead([&] {
@@ -408,6 +485,10 @@ TestRecord readTest(const std::string& dir, const FolderTest& folder,
   r.supplements = saved.supplementLines;
   if (scratch) readScratch(*scratch, r);
   readIntake(reader, r);
+  // The set's fingerprint leaves the hand-off files out; the entry keeps each file's own too.
+  Fingerprints prints = fingerprintsOf(r.files);
+  r.fingerprint = std::move(prints.set);
+  r.fileFingerprints = std::move(prints.files);
   return r;
 }
 

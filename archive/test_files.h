@@ -49,6 +49,7 @@ struct TestRecord {
   std::optional<std::vector<std::optional<float>>> supplements;  // 25 lines, line 1 first
   std::optional<std::vector<IntakeRow>> intake;                  // 26 components in file order
   std::string fingerprint;                          // of the VANTDATA files' names and bytes
+  std::vector<std::string> fileFingerprints;        // each file's own, when taken with `files`
   AllowanceSet allowanceSet = AllowanceSet::k1989;  // the intake's allowances are of this set
 };
 
@@ -74,6 +75,13 @@ bool isFileOfTest(const std::string& fileName, const std::string& stem);
 std::string fingerprintOf(const std::vector<StoredFile>& files);
 // The fingerprint of one file, as fingerprintOf a set of it alone (whatever its fromScratch).
 std::string fileFingerprint(const StoredFile& file);
+// Both at once, in one pass over the bytes: the set's fingerprint and each file's own, in the
+// order of `files`.
+struct Fingerprints {
+  std::string set;
+  std::vector<std::string> files;
+};
+Fingerprints fingerprintsOf(const std::vector<StoredFile>& files);
 // Reads the bytes of the named files of a folder.
 std::vector<StoredFile> readFiles(const std::string& dir, const std::vector<std::string>& names);
 

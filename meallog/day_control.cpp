@@ -36,9 +36,15 @@ void showReminder(Run& run, Intake& intake) {
     const catalog::MealSlotTexts& texts = catalog::mealSlotTexts(slot);
     run.printLine(slot == intake.mealSlot ? texts.currentHeading : texts.heading);
     const auto& foods = intake.foodsOf(slot);
-    for (size_t i = 0; i < foods.size(); ++i)
-      run.printLine(numberText(static_cast<float>(i + 1)) + ". " +
-                    std::string(catalog::nameColumns(foods[i])));
+    // One line's text serves every line: the reminder comes after each food, with all of the
+    // day's foods so far.
+    std::string line;
+    for (size_t i = 0; i < foods.size(); ++i) {
+      line = numberText(static_cast<float>(i + 1));
+      line += ". ";
+      line += catalog::nameColumns(foods[i]);
+      run.printLine(line);
+    }
     blankLines(run, slot == 4 ? 2 : 1);
   }
   run.readPrompted("Press return when you are ready to proceed");

@@ -119,6 +119,26 @@ TEST(FindFood, EntriesSharingACodeKeepTheirOwnFood) {
   EXPECT_GT(crust[kCarbohydrate], 0.4);
 }
 
+// The look-up by the code's number finds what a search of the whole table finds: for the name
+// and code of every row, every code with an unknown name, and codes of other forms.
+TEST(FindFood, FindsWhatASearchOfTheTableFinds) {
+  auto searched = [](std::string_view name, std::string_view code) -> const FoodRow* {
+    const FoodRow* byCode = nullptr;
+    for (const FoodRow& row : foodRows()) {
+      if (row.code != code) continue;
+      if (row.name == name) return &row;
+      if (!byCode) byCode = &row;
+    }
+    return byCode;
+  };
+  for (const FoodRow& row : foodRows()) {
+    EXPECT_EQ(findFood(row.name, row.code), searched(row.name, row.code)) << row.name;
+    EXPECT_EQ(findFood("No such food", row.code), searched("No such food", row.code)) << row.code;
+  }
+  for (const char* code : {"0", "00", "082", " 82", "82 ", "1000", "9999", "-1", "8a", ""})
+    EXPECT_EQ(findFood("Baby food; chicken", code), searched("Baby food; chicken", code)) << code;
+}
+
 TEST(FindFood, UnknownNameFallsBackToTheCode) {
   const FoodRow* byCode = findFood("No such food", "441");
   ASSERT_NE(byCode, nullptr);
