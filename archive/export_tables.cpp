@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "analysis/analysis.h"
+#include "archive/test_files.h"
 #include "catalog/food_line.h"
 #include "catalog/intake_files.h"
 #include "catalog/meal_slots.h"

@@ -14,9 +14,10 @@
 #include <variant>
 #include <vector>
 
-#include "archive/test_files.h"
-
 namespace vt::archive {
+
+// A file a stored test keeps (archive/test_files.h).
+struct StoredFile;
 
 // A cell: empty (none), a whole number, a number, or a text (valid UTF-8).
 using Cell = std::variant<std::monostate, int64_t, double, std::string>;

@@ -1,0 +1,429 @@
+// The menu's entries that take, continue, review, retrieve, back up, set and compare tests.
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "archive/compare.h"
+#include "common/data_store.h"
+#include "driver/allowance_setting.h"
+#include "driver/driver.h"
+#include "driver/export_menu.h"
+#include "driver/heading_setting.h"
+#include "driver/menu_text.h"
+#include "driver/stored_tests.h"
+
+namespace fs = std::filesystem;
+
+namespace vt::driver {
+
+namespace {
+
+std::string kindOf(const archive::EntrySummary& e) {
+  std::string kind = e.choice == "1"   ? "both questionnaires"
+                     : e.choice == "2" ? "symptoms"
+                     : e.choice == "3" ? "food intake"
+                                       : "unknown";
+  return e.finished ? kind : kind + " (stopped)";
+}
+
+// The name, inode and modification time of every file in VANTDATA.
+struct FileStamp {
+  ino_t inode;
+  int64_t changed;
+};
+using Listing = std::map<std::string, FileStamp>;
+
+Listing listing(const std::string& dir) {
+  Listing files;
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return files;
+  while (const dirent* entry = ::readdir(d)) {
+    struct stat st {};
+    if (::fstatat(::dirfd(d), entry->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
+    files[entry->d_name] = {
+        st.st_ino, static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+  }
+  ::closedir(d);
+  return files;
+}
+}  // namespace
+
+void Driver::newTest() {
+  std::optional<TestLock> lock = lockForTest();
+  if (!lock) return;
+  // Every test in VANTDATA is in the archive before this one can replace any of its files.
+  const bool kept = withArchive([](archive::Archive& a) { a.recordVantdata(); });
+  const std::string data = hostDir("VANTDATA");
+  const Listing before = listing(data);
+  if (!startTest("0") || !runOne("symptom1")) return;
+  if (!run_.fileExists("TEMPSTOR\\CHOICE")) return;
+  int choice = wholeNumber(run_.readValue("TEMPSTOR\\CHOICE"));
+  std::vector<Step> steps = stepsForChoice(choice);
+  if (steps.empty()) return;
+  std::string id = run_.readValue("TEMPSTOR\\SSN");
+  const std::string stem = testStem(id);
+
+  // The files of the earlier test of this number that symptom1 did not write anew go, so that
+  // none of them reaches this test; the archive keeps them. One listing of VANTDATA tells both
+  // which files are the test's and how each stands.
+  const Listing after = listing(data);
+  bool earlier = false;
+  for (const auto& [name, stamp] : after) {
+    if (!archive::isFileOfTest(name, stem)) continue;
+    auto it = before.find(name);
+    if (it == before.end()) continue;
+    earlier = true;
+    if (kept && stamp.inode == it->second.inode && stamp.changed == it->second.changed) {
+      std::error_code ec;
+      fs::remove(fs::path(data) / name, ec);
+    }
+  }
+  if (earlier) {
+    run_.cls();
+    run_.locate(10, 1);
+    run_.printLine(clipEnd(id + " held " + whoseTest(stem) + "; it stays in the history.", 80));
+    run_.locate(12, 5);
+    run_.print("Press any key to go on with the new test.");
+    run_.waitKey();
+  }
+  bool analysed = false;
+  const bool finished = runSteps(steps, id, &analysed);
+  recordRun(stem, finished, analysed);
+  if (finished) message({"The test is complete.", "Its answer files are stored under " + id + "."});
+}
+
+std::string Driver::pickTest(const std::string& question,
+                             const std::vector<archive::EntrySummary>& tests) {
+  const size_t pages = std::max<size_t>(1, (tests.size() + kListLines - 1) / kListLines);
+  size_t page = 0;
+  for (;;) {
+    run_.cls();
+    run_.locate(2, 5);
+    run_.printLine(question);
+    if (tests.empty()) {
+      run_.locate(5, 5);
+      run_.printLine("(no tests are stored)");
+    } else {
+      run_.locate(4, 5);
+      run_.printLine(std::string(6, ' ') + fitted("Number", 11) + fitted("Name", 25) +
+                     fitted("Date", 12) + "Kind");
+      for (size_t i = page * kListLines; i < std::min(tests.size(), (page + 1) * kListLines); ++i) {
+        const archive::EntrySummary& t = tests[i];
+        run_.locate(5 + static_cast<int>(i - page * kListLines), 5);
+        std::string number = std::to_string(i + 1) + ".";
+        run_.printLine(std::string(5 - std::min<size_t>(5, number.size()), ' ') + number + " " +
+                       fitted(t.idNumber, 10) + " " + fitted(t.name, 24) + " " +
+                       fitted(suiteDate(t.taken), 11) + " " + kindOf(t));
+      }
+      if (pages > 1) {
+        run_.locate(18, 5);
+        run_.printLine("Page " + std::to_string(page + 1) + " of " + std::to_string(pages) +
+                       ": N for the next page, P for the one before.");
+      }
+    }
+    run_.locate(19, 5);
+    run_.printLine("(a line number or an identification number of nine characters, or just");
+    run_.locate(20, 5);
+    run_.printLine("press return to go back to the menu)");
+    run_.locate(22, 5);
+    std::string answer = run_.readPrompted("Line or identification number");
+    if (answer.empty()) return "";
+    if (pages > 1 && (answer == "N" || answer == "n")) {
+      page = (page + 1) % pages;
+      continue;
+    }
+    if (pages > 1 && (answer == "P" || answer == "p")) {
+      page = (page + pages - 1) % pages;
+      continue;
+    }
+    if (idNumberAcceptable(answer)) return answer;
+    if (answer.size() < 9 && std::all_of(answer.begin(), answer.end(), ::isdigit)) {
+      const size_t line = static_cast<size_t>(std::atol(answer.c_str()));
+      if (line >= 1 && line <= tests.size()) return tests[line - 1].idNumber;
+    }
+    run_.cls();
+    run_.locate(12, 5);
+    run_.printLine("An identification number has nine characters without spaces or punctuation.");
+    run_.pause(5000);
+  }
+}
+
+std::string Driver::askFolder(const std::string& question) {
+  for (;;) {
+    run_.cls();
+    run_.locate(5, 5);
+    run_.printLine(question);
+    run_.locate(7, 5);
+    run_.printLine("(a folder that exists, or just press return to go back to the menu)");
+    run_.locate(10, 1);
+    std::string folder = run_.readPrompted("Folder");
+    if (folder.empty()) return "";
+    if (folder[0] == '~') {
+      const char* home = std::getenv("HOME");
+      if (home) folder = home + folder.substr(1);
+    }
+    fs::path p(folder);
+    if (p.is_relative()) p = fs::path(startDir_) / p;
+    std::error_code ec;
+    if (fs::is_directory(p, ec)) return p.lexically_normal().string();
+    run_.cls();
+    run_.locate(12, 5);
+    run_.printLine("There is no folder of that name.");
+    run_.pause(5000);
+  }
+}
+
+bool Driver::askYesNo(const std::string& question) {
+  for (;;) {
+    run_.locate(16, 5);
+    std::string a = run_.readPrompted(question + " (Y/N)");
+    if (a == "Y" || a == "y") return true;
+    if (a == "N" || a == "n") return false;
+    run_.locate(18, 5);
+    run_.printLine("Please type Y for yes or N for no.");
+  }
+}
+
+void Driver::continueIntake() {
+  std::optional<TestLock> lock = lockForTest();
+  if (!lock) return;
+  std::string id = pickTest("Which test's food intake do you want to continue?", storedTests());
+  if (id.empty()) return;
+  if (!run_.fileExists(answerPath("", testStem(id), "G"))) {
+    message({"No stored food intake was found for " + id + "."});
+    return;
+  }
+  withArchive([](archive::Archive& a) { a.recordVantdata(); });
+  if (!startTest("4") || !runOne("symptom1")) return;
+  bool analysed = false;
+  if (!ownWrite([&] { run_.writeValue("TEMPSTOR\\SSN", id); })) return;
+  const bool finished = runSteps(stepsForContinuedIntake(), id, &analysed);
+  recordRun(testStem(id), finished, analysed);
+  if (finished) message({"The food intake of " + id + " is complete."});
+}
+
+void Driver::review() {
+  std::optional<TestLock> lock = lockForTest();
+  if (!lock) return;
+  std::string id = pickTest("Which test do you want to review?", storedTests());
+  if (id.empty()) return;
+  const std::string stem = testStem(id);
+  auto has = [&](const char* suffix) { return run_.fileExists(answerPath("", stem, suffix)); };
+  // The stored choice says what the test holds; files of another kind under the same number
+  // are not this test's.
+  const std::string choice = has("CH") ? run_.readValue(answerPath("", stem, "CH")) : "";
+  const bool symptoms = choice != "3", food = choice != "2";
+  bool symptomTest = symptoms && has("A1") && has("A2") && has("A3") && has("D3");
+  bool foodIntake = food && has("G");
+  bool nutrientFiles = food && has("N") && has("H") && has("L") && has("M");
+  if (!symptomTest && !foodIntake && !nutrientFiles) {
+    message({"No stored test was found for " + id + "."});
+    return;
+  }
+  withArchive([](archive::Archive& a) { a.recordVantdata(); });
+  const bool finished = runSteps(stepsForReview(symptomTest, foodIntake, nutrientFiles), id);
+  // A review writes the saved report again; that is no new test.
+  withArchive([&](archive::Archive& a) { a.noteVantdata(stem); });
+  if (finished) message({"The review of " + id + " is complete."});
+}
+
+void Driver::retrieve() {
+  std::optional<TestLock> lock = lockForTest();
+  if (!lock) return;
+  std::string folder = askFolder("From which folder do you want to retrieve test files?");
+  if (folder.empty()) return;
+  std::vector<archive::EntrySummary> found;
+  for (const archive::FolderTest& t : archive::testsInFolder(folder))
+    found.push_back(folderTest(folder, t.stem));
+  std::string id =
+      pickTest("Which test do you want to retrieve from " + clip(folder, 40) + "?", found);
+  if (id.empty()) return;
+  const std::string stem = testStem(id);
+  const std::string data = hostDir("VANTDATA");
+  if (archive::testInFolder(folder, stem).files.empty()) {
+    message({"No files of test " + id + " were found in", clip(folder)});
+    return;
+  }
+  if (!archive::testInFolder(data, stem).files.empty()) {
+    run_.cls();
+    run_.locate(5, 5);
+    run_.printLine("The installation holds " + whoseTest(stem) + " under " + id + ".");
+    run_.locate(6, 5);
+    run_.printLine("Retrieving replaces all of its files; it stays in the history.");
+    if (!askYesNo("Replace the stored test")) {
+      message({"The stored test of " + id + " was kept."});
+      return;
+    }
+    // The replaced test must be in the archive before its files go.
+    if (!withArchive([](archive::Archive& a) { a.recordVantdata(); })) {
+      message({"The stored test could not be put in the archive, so it was kept.", clip(notice_)});
+      return;
+    }
+  }
+  // The retrieved set replaces the stored one whole, or not at all.
+  int n = 0;
+  if (!ownWrite([&] { n = copyTestFiles(folder, data, stem, &run_.fs().faults()); })) return;
+  withArchive([](archive::Archive& a) { a.recordVantdata(); });
+  message({std::to_string(n) + " file(s) of test " + id + " were retrieved."});
+}
+
+void Driver::backUp() {
+  std::optional<TestLock> lock = lockForTest();
+  if (!lock) return;
+  std::string id = pickTest("Which test do you want to back up?", storedTests());
+  if (id.empty()) return;
+  const std::string stem = testStem(id);
+  const std::string data = hostDir("VANTDATA");
+  const std::vector<std::string> stored = testFiles(data, stem);
+  if (stored.empty()) {
+    message({"No stored files were found for " + id + "."});
+    return;
+  }
+  std::string folder = askFolder("To which folder do you want to back up test " + id + "?");
+  if (folder.empty()) return;
+  if (fs::equivalent(folder, data)) {
+    message({"That is the folder the tests are stored in; please choose another one."});
+    return;
+  }
+  if (!archive::testInFolder(folder, stem).files.empty()) {
+    const archive::EntrySummary old = folderTest(folder, stem);
+    run_.cls();
+    run_.locate(5, 5);
+    run_.printLine("The folder holds a backup of " + id + ": " +
+                   (old.name.empty() ? std::string("no name") : old.name) + ", " +
+                   suiteDate(old.taken) + ".");
+    if (!askYesNo("Replace that backup")) {
+      message({"The backup in the folder was kept; nothing was copied."});
+      return;
+    }
+  }
+  // The whole older backup goes with the copy, so that no file of it stays beside the new one;
+  // a copy that fails leaves it as it was.
+  int n = 0;
+  if (!ownWrite([&] { n = copyTestFiles(data, folder, stem, &run_.fs().faults()); })) return;
+  const bool same = sameTestFiles(data, folder, stem);
+  run_.cls();
+  run_.locate(5, 5);
+  run_.printLine(std::to_string(n) + " file(s) of test " + id + " were copied to");
+  run_.locate(6, 5);
+  run_.printLine(clip(folder));
+  if (!same) {
+    message({"The copies in the folder differ from the stored files,",
+             "so the stored files were kept."});
+    return;
+  }
+  run_.locate(8, 5);
+  run_.printLine("Every copy was compared with its stored file, byte for byte.");
+  if (!askYesNo("Erase them from the installation now")) {
+    message({"The stored files of test " + id + " were kept."});
+    return;
+  }
+  size_t kept = 0;
+  withArchive([&](archive::Archive& a) { kept = a.entriesOf(stem).size(); });
+  bool history = false;
+  if (kept > 0) {
+    run_.cls();
+    run_.locate(5, 5);
+    run_.printLine("The archive keeps the history of " + id + ": " + std::to_string(kept) +
+                   (kept == 1 ? " test." : " tests."));
+    run_.locate(6, 5);
+    run_.printLine("Erasing it as well removes every entry of that number for good.");
+    history = askYesNo("Erase the history from the archive as well");
+  }
+  const int erased = eraseTest(data, hostDir("TEMPSTOR"), stem);
+  withArchive([&](archive::Archive& a) { a.noteVantdata(stem); });
+  std::vector<std::string> lines = {std::to_string(erased) + " file(s) of test " + id +
+                                    " were erased."};
+  int removed = 0;
+  if (history && withArchive([&](archive::Archive& a) { removed = a.eraseHistory(stem); }))
+    lines.push_back("Its history was erased from the archive as well: " + entries(removed) + ".");
+  lines.push_back("They can be retrieved from the backup folder.");
+  message(lines);
+}
+
+// The settings of the installation that a person may want to change, each in its own file.
+void Driver::settings() {
+  struct Setting {
+    const char* text;
+    void (*change)(Run&);
+  };
+  static const Setting kSettings[] = {
+      {kHeadingMenuLine, setPrintHeading},
+      {kAllowanceSettingMenuLine, chooseAllowanceSet},
+  };
+  for (;;) {
+    run_.cls();
+    run_.locate(3, 5);
+    run_.printLine("Settings of this installation");
+    for (size_t i = 0; i < std::size(kSettings); ++i) {
+      run_.locate(6 + static_cast<int>(i), 10);
+      run_.printLine(std::to_string(i + 1) + ". " + kSettings[i].text);
+    }
+    run_.locate(10, 5);
+    run_.printLine("(or just press return to go back to the menu)");
+    run_.locate(12, 5);
+    const std::string answer = run_.readPrompted("Type the number of a setting and press return");
+    if (answer.empty()) return;
+    const int choice = wholeNumber(answer);
+    if (choice >= 1 && choice <= static_cast<int>(std::size(kSettings))) {
+      kSettings[static_cast<size_t>(choice - 1)].change(run_);
+      return;
+    }
+    run_.cls();
+    run_.locate(12, 5);
+    run_.printLine("Please type 1 or 2, or just press return.");
+    run_.pause(5000);
+  }
+}
+
+void Driver::exportTests() {
+  exportStoredTests(run_, archive_, startDir_);
+}
+
+void Driver::readGuide() {
+  runOne("guide");
+}
+
+void Driver::distributorForm() {
+  runOne("dealform");
+}
+
+void Driver::compareTests() {
+  std::vector<archive::EntrySummary> numbers;
+  withArchive([&](archive::Archive& a) { numbers = a.archivedNumbers(); });
+  std::string id = pickTest("Whose tests do you want to compare?", numbers);
+  if (id.empty()) return;
+  std::vector<archive::EntryResults> tests;
+  withArchive([&](archive::Archive& a) {
+    for (const archive::EntrySummary& e : a.entriesOf(testStem(id)))
+      tests.push_back(a.results(e.id));
+  });
+  if (tests.empty()) {
+    message({"No archived test was found for " + id + "."});
+    return;
+  }
+  const std::vector<std::string> lines = archive::comparisonLines(tests);
+  if (askScreenOrPrinter("the comparison") == 2) {
+    for (const std::string& l : lines) run_.printerLine(l);
+    run_.printerFormFeed();
+    run_.printerChart(archive::comparisonChart(tests));
+    showWhereItWent(run_, run_.endPrinting());
+    message({"The comparison of the tests of " + id + " was printed."});
+    return;
+  }
+  constexpr size_t kPageLines = 22;
+  for (size_t start = 0; start < lines.size(); start += kPageLines) {
+    run_.cls();
+    for (size_t i = start; i < std::min(lines.size(), start + kPageLines); ++i)
+      run_.printLine(lines[i]);
+    run_.locate(24, 1);
+    run_.print("Press any key to continue.");
+    run_.waitKey();
+  }
+}
+
+}  // namespace vt::driver
