@@ -1,25 +1,18 @@
 #include "archive/test_files.h"
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <strings.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <charconv>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <map>
 #include <memory>
 
 #include "allowances/allowances.h"
 #include "analysis/analysis.h"
 #include "analysis/handoff.h"
 #include "analysis/saved_report.h"
+#include "archive/folder_entries.h"
 #include "catalog/nutrient_files.h"
 #include "common/answer_files.h"
 #include "common/answer_positions.h"
@@ -28,77 +21,13 @@
 #include "common/keyboard.h"
 #include "common/number_form.h"
 #include "common/run.h"
+#include "common/settings.h"
 
 namespace fs = std::filesystem;
 
 namespace vt::archive {
 
 namespace {
-
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-// The stem of a test file name: up to the character after its full stop, when a suffix of one
-// to three letters and digits follows.
-std::optional<std::string> stemOf(const std::string& name) {
-  const size_t dot = name.find('.');
-  if (dot == std::string::npos || dot == 0 || dot + 2 >= name.size()) return std::nullopt;
-  const std::string suffix = name.substr(dot + 2);
-  if (suffix.empty() || suffix.size() > 3) return std::nullopt;
-  if (!std::all_of(suffix.begin(), suffix.end(),
-                   [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
-    return std::nullopt;
-  return name.substr(0, dot + 2);
-}
-
-int64_t changeTime(const struct stat& st) {
-  return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-}
-
-// The driver scans VANTDATA several times around each test (before and after the first
-// program, as it records the test): each entry is looked at relative to the open folder, not by
-// its whole path.
-std::map<std::string, FolderTest> scan(const std::string& dir, const std::string* onlyStem) {
-  std::map<std::string, FolderTest> tests;
-  DIR* d = ::opendir(dir.c_str());
-  if (!d) return tests;
-  while (const dirent* entry = ::readdir(d)) {
-    const std::string name = entry->d_name;
-    const std::optional<std::string> stem = stemOf(name);
-    if (!stem || (onlyStem && ::strcasecmp(stem->c_str(), onlyStem->c_str()) != 0)) continue;
-    struct stat st {};
-    if (::fstatat(::dirfd(d), entry->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
-    FolderTest& test = tests[lower(*stem)];
-    if (test.stem.empty()) test.stem = *stem;
-    test.files.push_back(name);
-    test.newestChange = std::max(test.newestChange, changeTime(st));
-    test.totalSize += static_cast<int64_t>(st.st_size);
-  }
-  ::closedir(d);
-  for (auto& [key, test] : tests) std::sort(test.files.begin(), test.files.end());
-  return tests;
-}
-
-// The names in a folder, in the folder's order (none when it cannot be read).
-std::vector<std::string> entryNames(const fs::path& dir) {
-  std::vector<std::string> names;
-  if (DIR* d = ::opendir(dir.c_str())) {
-    while (const dirent* e = ::readdir(d))
-      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-        names.emplace_back(e->d_name);
-    ::closedir(d);
-  }
-  return names;
-}
-
-// The first of the names that is `name` without regard to case, else `name` itself.
-std::string entryNamed(const std::vector<std::string>& names, const std::string& name) {
-  for (const std::string& n : names)
-    if (::strcasecmp(n.c_str(), name.c_str()) == 0) return n;
-  return name;
-}
 
 // A run that reads the suite's files: drive Z is `driveDir`, so every format module reads a folder
 // as it reads VANTDATA (prefix "Z:", directory `dir`). It has no terminal, no keys and no planned
@@ -255,14 +184,14 @@ void readAnswersAndPerson(Reader& reader, TestRecord& r) {
 // The hand-off files of the analysis that just ran: kept whole; the amounts of all 25 lines come
 // from them, and so do the report lines when the report saved none.
 void readScratch(const ScratchSource& scratch, TestRecord& r) {
-  const fs::path tempstor = existingEntry(scratch.installDir, "TEMPSTOR");
+  const std::string tempstor = existingEntry(scratch.installDir, "TEMPSTOR");
   // One listing of TEMPSTOR finds the three files, and one opening of it reads them.
   const std::vector<std::string> entries = entryNames(tempstor);
   const char* const kHandOff[] = {analysis::kFinalCountFile, analysis::kReportFile,
                                   analysis::kNutrientFile};
   std::vector<std::string> names;
   for (const char* name : kHandOff) names.push_back(entryNamed(entries, name));
-  std::vector<StoredFile> read = readFiles(tempstor.string(), names);
+  std::vector<StoredFile> read = readFiles(tempstor, names);
   size_t next = 0;
   for (size_t i = 0; i < names.size(); ++i) {
     if (next >= read.size() || read[next].name != names[i]) continue;  // missing or unreadable
@@ -285,158 +214,6 @@ void readScratch(const ScratchSource& scratch, TestRecord& r) {
 }
 
 }  // namespace
-
-fs::path existingEntry(const fs::path& dir, const std::string& name) {
-  return dir / entryNamed(entryNames(dir), name);
-}
-
-std::vector<FolderTest> testsInFolder(const std::string& dir) {
-  std::vector<FolderTest> tests;
-  for (auto& [key, test] : scan(dir, nullptr)) tests.push_back(std::move(test));
-  return tests;
-}
-
-FolderTest testInFolder(const std::string& dir, const std::string& stem) {
-  std::map<std::string, FolderTest> tests = scan(dir, &stem);
-  if (tests.empty()) return FolderTest{stem, {}, 0, 0};
-  return tests.begin()->second;
-}
-
-bool isFileOfTest(const std::string& fileName, const std::string& stem) {
-  const std::optional<std::string> of = stemOf(fileName);
-  return of && ::strcasecmp(of->c_str(), stem.c_str()) == 0;
-}
-
-namespace {
-
-// Two FNV-1a hashes of 64 bits with different starting values, fed the lower-case name, the
-// size and the bytes of each file in turn.
-class FileHash {
- public:
-  void add(std::string_view lowerName, std::string_view bytes) {
-    feedHeader(lowerName, bytes.size());
-    feed(bytes);
-  }
-  // The same file added to two hashes in one pass over its bytes.
-  static void addToBoth(FileHash& a, FileHash& b, std::string_view lowerName,
-                        std::string_view bytes) {
-    a.feedHeader(lowerName, bytes.size());
-    b.feedHeader(lowerName, bytes.size());
-    feedBoth(a, b, bytes);
-  }
-  std::string text() const {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%016llx%016llx", static_cast<unsigned long long>(h1_),
-                  static_cast<unsigned long long>(h2_));
-    return buf;
-  }
-
- private:
-  static constexpr uint64_t kPrime = 1099511628211ull;
-  // The name, then the size in decimal between two zero bytes.
-  void feedHeader(std::string_view lowerName, size_t size) {
-    char text[24];
-    text[0] = '\0';
-    char* end = std::to_chars(text + 1, text + sizeof text - 1, size).ptr;
-    *end++ = '\0';
-    feed(lowerName);
-    feed(std::string_view(text, static_cast<size_t>(end - text)));
-  }
-  // The states live in locals: stores through the bytes' char type could otherwise alias them.
-  void feed(std::string_view bytes) {
-    uint64_t h1 = h1_, h2 = h2_;
-    for (unsigned char c : bytes) {
-      h1 = (h1 ^ c) * kPrime;
-      h2 = (h2 ^ c) * kPrime;
-      h2 ^= h2 >> 29;
-    }
-    h1_ = h1;
-    h2_ = h2;
-  }
-  // Two hashes side by side: their four chains run in parallel.
-  static void feedBoth(FileHash& a, FileHash& b, std::string_view bytes) {
-    uint64_t a1 = a.h1_, a2 = a.h2_, b1 = b.h1_, b2 = b.h2_;
-    for (unsigned char c : bytes) {
-      a1 = (a1 ^ c) * kPrime;
-      a2 = (a2 ^ c) * kPrime;
-      a2 ^= a2 >> 29;
-      b1 = (b1 ^ c) * kPrime;
-      b2 = (b2 ^ c) * kPrime;
-      b2 ^= b2 >> 29;
-    }
-    a.h1_ = a1;
-    a.h2_ = a2;
-    b.h1_ = b1;
-    b.h2_ = b2;
-  }
-  uint64_t h1_ = 14695981039346656037ull, h2_ = 0x9e3779b97f4a7c15ull;
-};
-
-// The files' indexes in the order the set's fingerprint takes them (scratch files left out),
-// with their lowered names. Each name is lowered once, not at every comparison of the sort.
-std::vector<std::pair<std::string, size_t>> setOrder(const std::vector<StoredFile>& files) {
-  std::vector<std::pair<std::string, size_t>> sorted;
-  for (size_t i = 0; i < files.size(); ++i)
-    if (!files[i].fromScratch) sorted.emplace_back(lower(files[i].name), i);
-  std::sort(sorted.begin(), sorted.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  return sorted;
-}
-
-}  // namespace
-
-std::string fingerprintOf(const std::vector<StoredFile>& files) {
-  FileHash hash;
-  for (const auto& [name, i] : setOrder(files)) hash.add(name, files[i].bytes);
-  return hash.text();
-}
-
-std::string fileFingerprint(const StoredFile& file) {
-  FileHash hash;
-  hash.add(lower(file.name), file.bytes);
-  return hash.text();
-}
-
-Fingerprints fingerprintsOf(const std::vector<StoredFile>& files) {
-  Fingerprints out;
-  out.files.resize(files.size());
-  std::vector<bool> done(files.size(), false);
-  FileHash hashes[2];  // the set's, and the file's own
-  for (const auto& [name, i] : setOrder(files)) {
-    hashes[1] = FileHash();
-    FileHash::addToBoth(hashes[0], hashes[1], name, files[i].bytes);
-    out.files[i] = hashes[1].text();
-    done[i] = true;
-  }
-  out.set = hashes[0].text();
-  for (size_t i = 0; i < files.size(); ++i)
-    if (!done[i]) out.files[i] = fileFingerprint(files[i]);
-  return out;
-}
-
-std::vector<StoredFile> readFiles(const std::string& dir, const std::vector<std::string>& names) {
-  std::vector<StoredFile> files;
-  const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return files;
-  for (const std::string& name : names) {
-    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) continue;
-    std::string bytes;
-    char buf[8192];
-    ssize_t n = 0;
-    // A read of a regular file comes back short only at its end: a test's files, far smaller
-    // than the buffer, take one read each.
-    while ((n = ::read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR)) {
-      if (n <= 0) continue;
-      bytes.append(buf, static_cast<size_t>(n));
-      if (static_cast<size_t>(n) < sizeof buf) break;
-    }
-    ::close(fd);
-    files.push_back({name, std::move(bytes), false});
-  }
-  ::close(folder);
-  return files;
-}
 
 std::string isoDate(const std::string& d) {
   if (d.size() != 10 || d[2] != '-' || d[5] != '-') return "";
