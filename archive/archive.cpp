@@ -159,7 +159,7 @@ std::unique_ptr<Database> openAndProbe(const std::string& path) {
 
 Archive::Archive(std::unique_ptr<Database> db, std::string installDir)
     : db_(std::move(db)), installDir_(std::move(installDir)) {
-  vantdata_ = existingEntry(installDir_, "VANTDATA").string();
+  vantdata_ = existingEntry(installDir_, "VANTDATA");
 }
 
 void Archive::migrate(Database& db, int version) {

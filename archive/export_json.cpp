@@ -1,27 +1,20 @@
-// The JSON export, apart from the other formats: the JSON library's instantiations are most of
-// its compile.
+// The JSON export, apart from the other formats.
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "archive/export_file.h"
 #include "archive/export_writers.h"
+#include "archive/json_text.h"
 
 namespace vt::archive {
 
 namespace {
 
-// The nesting (objects, arrays, commas) is written here, and only the values and the keys go
-// through the JSON library's serializer: its output for a whole tree is exactly these pieces
-// joined, and building no tree keeps its instantiations few, which were most of the compile.
-using Json = nlohmann::ordered_json;
-using Serializer = nlohmann::detail::serializer<Json>;
-
+// The nesting (objects, arrays, commas) and the literals true, false and null are written here,
+// and only the strings and numbers go through the JSON library (json_text.h): its output for a
+// whole tree is exactly these pieces joined.
 class TestLine {
  public:
-  explicit TestLine(std::string& out)
-      : out_(out),
-        serializer_(nlohmann::detail::output_adapter<char>(out_), ' ',
-                    Json::error_handler_t::replace) {}
+  explicit TestLine(std::string& out) : out_(out), leaves_(out) {}
 
   // The columns of a row from `first` on, as an object: a test's rows leave out the entry (and
   // the foods their day), which the nesting gives. `more`: the object goes on with other keys.
@@ -45,25 +38,29 @@ class TestLine {
   }
   // `"name":`, the comma before it the caller's.
   void key(const std::string& name) {
-    value(Json(name));
+    leaves_.string(name);
     out_ += ':';
   }
-  void value(const Json& leaf) { serializer_.dump(leaf, false, false, 0); }
+  void number(int64_t value) { leaves_.number(value); }
   void cell(const Cell& cell, CellType type) {
     if (const auto* i = std::get_if<int64_t>(&cell)) {
-      value(type == CellType::kFlag ? Json(*i != 0) : Json(*i));
+      if (type == CellType::kFlag) {
+        out_ += *i != 0 ? "true" : "false";
+      } else {
+        leaves_.number(*i);
+      }
     } else if (const auto* d = std::get_if<double>(&cell)) {
-      value(Json(*d));
+      leaves_.number(*d);
     } else if (const auto* s = std::get_if<std::string>(&cell)) {
-      value(Json(*s));
+      leaves_.string(*s);
     } else {
-      value(Json());
+      out_ += "null";
     }
   }
 
  private:
   std::string& out_;
-  Serializer serializer_;
+  JsonText leaves_;
 };
 
 std::string jsonTest(const TestRows& test) {
@@ -87,7 +84,7 @@ std::string jsonTest(const TestRows& test) {
     if (day > 1) text += ',';
     text += '{';
     line.key("day");
-    line.value(Json(day));
+    line.number(day);
     text += ',';
     line.key("foods");
     text += '[';

@@ -4,12 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "common/settings.h"
+#include "common/allowance_set.h"
 
 namespace vt::archive {
 
@@ -108,7 +107,7 @@ TestRecord readTest(const std::string& dir, const FolderTest& folder,
 
 // The entry of `dir` named `name` without regard to case, as the programs look names up; dir /
 // name when there is none.
-std::filesystem::path existingEntry(const std::filesystem::path& dir, const std::string& name);
+std::string existingEntry(const std::string& dir, const std::string& name);
 
 // mm-dd-yyyy as yyyy-mm-dd ("" when it is not such a date).
 std::string isoDate(const std::string& suiteDate);

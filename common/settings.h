@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/allowance_set.h"
 #include "common/run.h"
 
 namespace vt {
@@ -33,23 +34,11 @@ void colourSetUp(Run& run, int fg, int bg);
 // Reads the xdisk line.
 Xdisk readXdisk(Run& run);
 
-// The allowances the reports compare with, a setting of the installation kept in xrda: "1989",
-// the suite's own rules (also when the file is missing), or "DRI", the Dietary Reference Intakes
-// with their upper intake levels.
-enum class AllowanceSet { k1989, kDri };
-inline constexpr const char* kAllowanceSettingFile = "xrda";
-
-// The set a value of xrda names: "DRI" in any letter case (blanks around it and anything from a
-// comma on do not count); every other value is the suite's own rules.
-AllowanceSet allowanceSetNamed(std::string_view value);
-// The value xrda holds for a set: "1989" or "DRI".
-const char* allowanceSetValue(AllowanceSet set);
-// The set in force in the working directory (an installation directory), from the first line of
-// xrda. The file is read beside the run's own file operations: a missing or unreadable file is
-// the default set, never an error that ends the program, and it moves no injected fault.
+// The allowance set (common/allowance_set.h) in force in the working directory (an installation
+// directory), from the first line of xrda. The file is read beside the run's own file operations: a
+// missing or unreadable file is the default set, never an error that ends the program, and it moves
+// no injected fault.
 AllowanceSet readAllowanceSetting(Run& run);
-// The same for the installation directory `dir` on the host, for callers without a run there.
-AllowanceSet installationAllowanceSet(const std::string& dir);
 
 // The two lines that head the printouts: the practice's name and its address with telephone,
 // from the installation's file xprhead.

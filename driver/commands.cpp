@@ -76,7 +76,7 @@ int listCommand(const std::vector<std::string>& args) {
 TestLock lockTests(const std::string& installDir) {
   pid_t holder = 0;
   std::optional<TestLock> lock =
-      TestLock::take(archive::existingEntry(installDir, "TEMPSTOR").string(), &holder);
+      TestLock::take(archive::existingEntry(installDir, "TEMPSTOR"), &holder);
   if (!lock) throw CommandFailed(testUnderWay(holder));
   return std::move(*lock);
 }

@@ -1,0 +1,55 @@
+// The reading of a test's files through the suite's format modules, shared by the parts of
+// readTest (test_files.cpp, test_answers.cpp).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "archive/test_files.h"
+#include "common/dos_error.h"
+#include "common/keyboard.h"
+#include "common/run.h"
+
+namespace vt::archive {
+
+// A run that reads the suite's files: drive Z is `driveDir`, so every format module reads a folder
+// as it reads VANTDATA (prefix "Z:", directory `dir`). It has no terminal, no keys and no planned
+// faults, and a failing read ends only what was being read (FatalError).
+struct Reader {
+  Reader(const std::string& driveDir, std::string folderName) : dir(std::move(folderName)) {
+    RunSettings settings = RunSettings::fromEnvironment();
+    settings.faults.clear();
+    settings.keysFile.reset();
+    settings.screenLog.reset();
+    settings.printer = "/dev/null";
+    settings.drives['Z'] = driveDir;
+    run = std::make_unique<Run>(settings, ErrorHandling::kNone,
+                                std::make_unique<Keyboard>(std::make_unique<MemorySource>("")),
+                                false);
+  }
+  // A reader of the folder itself.
+  static Reader of(const std::string& folder);
+  const std::string prefix = "Z:";
+  std::string dir;
+  std::unique_ptr<Run> run;
+};
+
+// Runs a read; a file that is missing, short or unreadable leaves its part out.
+template <typename F>
+bool tryRead(F&& read) {
+  try {
+    read();
+    return true;
+  } catch (const FatalError&) {
+  } catch (const DosError&) {
+  }
+  return false;
+}
+
+// The answers of the test and, from them or from its FQ record, the person's name and sex.
+void readAnswersAndPerson(Reader& reader, TestRecord& r);
+// The mean daily intake of the test's nutrient files, beside the allowances of its person.
+void readIntake(Reader& reader, TestRecord& r);
+
+}  // namespace vt::archive
