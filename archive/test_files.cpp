@@ -1,6 +1,6 @@
-// The reading of a test's record from its files: its choice, date, report and supplements here,
-// its answers and person (test_answers.cpp), the hand-off files of the analysis that just ran
-// (test_scratch.cpp) and its mean intake.
+// The reading of a test's record from its files: its choice, date, saved report and fingerprints
+// here; its answers, person and mean intake in test_answers.cpp, the hand-off files of the
+// analysis that just ran in test_scratch.cpp.
 #include "archive/test_files.h"
 
 #include <cctype>
