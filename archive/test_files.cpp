@@ -1,13 +1,13 @@
+// The reading of a test's record from its files: its choice, date, saved report and fingerprints
+// here; its answers, person and mean intake in test_answers.cpp, the hand-off files of the
+// analysis that just ran in test_scratch.cpp.
 #include "archive/test_files.h"
 
 #include <cctype>
 #include <ctime>
 #include <filesystem>
 
-#include "analysis/analysis.h"
-#include "analysis/handoff.h"
 #include "analysis/saved_report.h"
-#include "archive/folder_entries.h"
 #include "archive/test_reader.h"
 #include "common/answer_files.h"
 #include "common/data_store.h"
@@ -32,38 +32,6 @@ std::string dateOfChange(int64_t nanos) {
   char buf[16];
   std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
   return buf;
-}
-
-// The hand-off files of the analysis that just ran: kept whole; the amounts of all 25 lines come
-// from them, and so do the report lines when the report saved none.
-void readScratch(const ScratchSource& scratch, TestRecord& r) {
-  const std::string tempstor = existingEntry(scratch.installDir, "TEMPSTOR");
-  // One listing of TEMPSTOR finds the three files, and one opening of it reads them.
-  const std::vector<std::string> entries = entryNames(tempstor);
-  const char* const kHandOff[] = {analysis::kFinalCountFile, analysis::kReportFile,
-                                  analysis::kNutrientFile};
-  std::vector<std::string> names;
-  for (const char* name : kHandOff) names.push_back(entryNamed(entries, name));
-  std::vector<StoredFile> read = readFiles(tempstor, names);
-  size_t next = 0;
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (next >= read.size() || read[next].name != names[i]) continue;  // missing or unreadable
-    r.files.push_back(
-        {std::string("tempstor\\") + kHandOff[i], std::move(read[next++].bytes), true});
-  }
-  Reader reader(scratch.installDir, "TEMPSTOR");
-  tryRead([&] {
-    const analysis::SupplementTable table = analysis::readSupplementTable(*reader.run, "Z:");
-    std::vector<std::optional<float>> lines;
-    for (analysis::Amount a : analysis::kSupplementLayout) lines.push_back(table.get(a));
-    r.supplements = std::move(lines);
-  });
-  if (!r.reportLines)
-    tryRead([&] {
-      r.reportLines =
-          analysis::readReport(*reader.run, "Z:", analysis::kFinalCountFile).reportLines;
-      r.reportSource = kFromScratch;
-    });
 }
 
 }  // namespace

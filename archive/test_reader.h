@@ -1,5 +1,5 @@
 // The reading of a test's files through the suite's format modules, shared by the parts of
-// readTest (test_files.cpp, test_answers.cpp).
+// readTest (test_files.cpp, test_answers.cpp, test_scratch.cpp).
 #pragma once
 
 #include <memory>
@@ -51,5 +51,8 @@ bool tryRead(F&& read) {
 void readAnswersAndPerson(Reader& reader, TestRecord& r);
 // The mean daily intake of the test's nutrient files, beside the allowances of its person.
 void readIntake(Reader& reader, TestRecord& r);
+// The hand-off files of the analysis that just ran: kept whole; the amounts of all 25 lines come
+// from them, and so do the report lines when the report saved none.
+void readScratch(const ScratchSource& scratch, TestRecord& r);
 
 }  // namespace vt::archive
