@@ -43,6 +43,12 @@ struct RecordedTest {
 // Where the built programs are (build/bin beside build/bench).
 fs::path binDir(const char* argv0);
 
+// How the benchmarks start a built program in `dir`: pauses off, nothing else set.
+Command programCommand(const fs::path& bin, const std::string& program, const fs::path& dir);
+
+// Writes `keys` to a keys file of its own beside `runDir` (named after it and `name`).
+fs::path keysFileFor(const fs::path& runDir, const std::string& name, const std::string& keys);
+
 // Makes a new installation in `dir` with the driver's own installer.
 void install(const fs::path& bin, const fs::path& dir);
 
@@ -57,6 +63,10 @@ RecordedTest recordTest(const fs::path& bin, const fs::path& work, const std::st
 // keys taken; stops the benchmark when the program fails.
 std::string recordKeys(const fs::path& bin, const std::string& program, const fs::path& dir,
                        const std::string& exact, size_t spare);
+
+// Stops the benchmark unless the driver takes the whole test under `work` with its driver keys
+// and not one key more.
+void checkDriverKeys(const fs::path& bin, const fs::path& work, const RecordedTest& test);
 
 // Runs a step again in `runDir` from its starting installation, keys from a file; the status
 // is -1 when it did not leave its files. `wrap`: see Command::wrapper.
