@@ -7,6 +7,8 @@
 
 namespace vt::bench {
 
+namespace {
+
 Command programCommand(const fs::path& bin, const std::string& program, const fs::path& dir) {
   Command c;
   c.exe = (bin / program).string();
@@ -20,6 +22,8 @@ fs::path keysFileFor(const fs::path& runDir, const std::string& name, const std:
   writeBytes(p, keys);
   return p;
 }
+
+}  // namespace
 
 fs::path binDir(const char* argv0) {
   std::error_code ec;

@@ -43,12 +43,6 @@ struct RecordedTest {
 // Where the built programs are (build/bin beside build/bench).
 fs::path binDir(const char* argv0);
 
-// How the benchmarks start a built program in `dir`: pauses off, nothing else set.
-Command programCommand(const fs::path& bin, const std::string& program, const fs::path& dir);
-
-// Writes `keys` to a keys file of its own beside `runDir` (named after it and `name`).
-fs::path keysFileFor(const fs::path& runDir, const std::string& name, const std::string& keys);
-
 // Makes a new installation in `dir` with the driver's own installer.
 void install(const fs::path& bin, const fs::path& dir);
 
