@@ -58,6 +58,10 @@ RecordedTest recordTest(const fs::path& bin, const fs::path& work, const std::st
 std::string recordKeys(const fs::path& bin, const std::string& program, const fs::path& dir,
                        const std::string& exact, size_t spare);
 
+// Stops the benchmark unless the driver takes the whole test under `work` with its driver keys
+// and not one key more.
+void checkDriverKeys(const fs::path& bin, const fs::path& work, const RecordedTest& test);
+
 // Runs a step again in `runDir` from its starting installation, keys from a file; the status
 // is -1 when it did not leave its files. `wrap`: see Command::wrapper.
 Outcome replayStep(const fs::path& bin, const Step& step, const fs::path& runDir,

@@ -1,17 +1,13 @@
+// The menu itself and the running of a test's steps: the programs in turn, the driver's own
+// writes between them, and the lock of the installation for a test (the archive's part:
+// driver_archive.cpp; `vantiro [DIR]` as a whole: run_driver.cpp).
 #include "driver/driver.h"
 
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 
-#include "common/printer_pdf.h"
-#include "common/terminal.h"
-#include "driver/install.h"
 #include "driver/menu_text.h"
 #include "driver/stored_tests.h"
 
@@ -28,23 +24,6 @@ struct MenuEntry {
   const char* text;
   void (Driver::*run)();  // nullptr: leave
 };
-
-std::optional<std::string> env(const char* name) {
-  const char* v = std::getenv(name);
-  return v ? std::optional<std::string>(v) : std::nullopt;
-}
-
-// Paths of the automation settings are taken relative to where the driver was started, also
-// for the programs it runs in the installation directory.
-void anchorSettingPaths() {
-  std::vector<std::string> names = {"VANTIRO_KEYS", "VANTIRO_SCREEN_LOG", "VANTIRO_PRINTER"};
-  for (char d = 'A'; d <= 'Z'; ++d) names.push_back(std::string("VANTIRO_DRIVE_") + d);
-  for (const std::string& name : names) {
-    auto v = env(name.c_str());
-    if (!v || v->empty() || (*v)[0] == '|' || fs::path(*v).is_absolute()) continue;
-    ::setenv(name.c_str(), fs::absolute(*v).string().c_str(), 1);
-  }
-}
 
 }  // namespace
 
@@ -235,114 +214,6 @@ std::optional<TestLock> Driver::lockForTest() {
              "Until it ends, only the comparison of tests, the documentation and the",
              "distributor form can be used here."});
   return lock;
-}
-
-bool Driver::withArchive(const std::function<void(archive::Archive&)>& op) {
-  if (!archive_) return false;
-  try {
-    op(*archive_);
-    return true;
-  } catch (const archive::ArchiveError& e) {
-    std::string what = e.what();
-    if (!what.empty())
-      what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
-    notice_ = what + "; the tests go on.";
-  }
-  return false;
-}
-
-std::vector<archive::EntrySummary> Driver::storedTests() {
-  std::vector<archive::EntrySummary> tests;
-  withArchive([&](archive::Archive& a) { tests = a.storedTests(); });
-  return tests;
-}
-
-void Driver::recordRun(const std::string& stem, bool finished, bool analysed) {
-  const std::string data = hostDir("VANTDATA");
-  // One look at the test's files serves the record and the note of what VANTDATA holds.
-  const archive::FolderTest files = archive::testInFolder(data, stem);
-  if (files.files.empty()) return;
-  withArchive([&](archive::Archive& a) {
-    archive::TestRecord test = archive::readTest(
-        data, files,
-        analysed ? std::optional<archive::ScratchSource>(archive::ScratchSource{installDir_})
-                 : std::nullopt,
-        run_.date(), installationAllowanceSet(installDir_));
-    test.finished = finished;
-    a.recordSeen(test, files);
-  });
-}
-
-std::string Driver::whoseTest(const std::string& stem) {
-  std::optional<archive::EntrySummary> newest;
-  withArchive([&](archive::Archive& a) { newest = a.newestOf(stem); });
-  if (!newest) return "an earlier test";
-  return (newest->name.empty() ? std::string("an unnamed person") : newest->name) + "'s test of " +
-         suiteDate(newest->taken);
-}
-
-archive::EntrySummary Driver::folderTest(const std::string& folder, const std::string& stem) {
-  const archive::TestRecord r = archive::readTest(folder, stem);
-  archive::EntrySummary test{0, r.idNumber, r.stem, r.taken, r.name, r.choice, true};
-  // A copy of an archived test carries the date it was taken, which its files may not.
-  withArchive([&](archive::Archive& a) {
-    if (std::optional<archive::EntrySummary> e = a.entryWithFiles(stem, r.fingerprint)) test = *e;
-  });
-  return test;
-}
-
-OpenedArchive openArchive(const std::string& installDir) {
-  OpenedArchive opened;
-  try {
-    opened.archive = archive::Archive::open(installDir, &opened.notice);
-    opened.archive->recordVantdata();
-  } catch (const archive::ArchiveError& e) {
-    std::string what = e.what();
-    if (!what.empty())
-      what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
-    opened.notice = what + "; the tests go on.";
-  }
-  return opened;
-}
-
-int runDriver(const std::optional<std::string>& installArgument) {
-  const std::string startDir = fs::current_path().string();
-  anchorSettingPaths();
-  Installation inst;
-  try {
-    inst = enterInstallation(installArgument);
-  } catch (const std::exception& e) {
-    std::cerr << "vantiro: " << visibleControls(e.what()) << "\n";
-    return 1;
-  }
-  OpenedArchive opened = openArchive(inst.dir);
-
-  RunSettings settings = RunSettings::fromEnvironment();
-  // Away from a terminal the driver holds the keystrokes itself and hands the rest to each
-  // program in turn.
-  std::unique_ptr<Keyboard> keyboard;
-  MemorySource* keys = nullptr;
-  if (settings.keysFile || !::isatty(STDIN_FILENO)) {
-    std::stringstream bytes;
-    if (settings.keysFile) {
-      std::ifstream in(*settings.keysFile, std::ios::binary);
-      bytes << in.rdbuf();
-    } else {
-      bytes << std::cin.rdbuf();
-    }
-    auto source = std::make_unique<MemorySource>(bytes.str());
-    keys = source.get();
-    keyboard = std::make_unique<Keyboard>(std::move(source));
-  }
-  Run run(settings, ErrorHandling::kNone, std::move(keyboard));
-  run.installPdfPrinter(pdfPrinter);
-  Launcher launcher(run, keys, programDir(), inst.dir);
-  return runProgramWith(run, [&](Run& r) {
-    if (r.readValue("xcolor") == "Y") r.setColours(7, 1);
-    Driver driver(r, launcher, inst.dir, startDir, inst.created, opened.archive.get(),
-                  opened.notice);
-    driver.menu();
-  });
 }
 
 }  // namespace vt::driver
