@@ -603,4 +603,21 @@ std::vector<std::string> splitLines(const std::string& bytes) {
   return lines;
 }
 
+std::optional<std::string> hostFileBytes(const std::string& path, size_t most) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  std::string bytes;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes.append(buf, static_cast<size_t>(n));
+    if (bytes.size() > most) break;
+  }
+  ::close(fd);
+  if (bytes.size() > most) return std::nullopt;
+  return bytes;
+}
+
 }  // namespace vt

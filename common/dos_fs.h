@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <ctime>
 #include <map>
 #include <optional>
@@ -180,5 +181,10 @@ int removeInterruptedWrites(const std::string& dir, std::time_t before);
 
 // Lines of a text with CR LF or LF ends; a last line without an end counts.
 std::vector<std::string> splitLines(const std::string& bytes);
+
+// The whole content of a host file, beside the run's own file operations (no fault counts, no
+// error handling); nothing when it cannot be read or holds more than `most` bytes. Read with
+// plain system calls: a program that uses no streams does not set up their locale at start.
+std::optional<std::string> hostFileBytes(const std::string& path, size_t most = SIZE_MAX);
 
 }  // namespace vt

@@ -32,7 +32,8 @@ std::optional<std::string> env(const char* name) {
 
 std::unique_ptr<Keyboard> keyboardFor(const RunSettings& s, Terminal* terminal) {
   if (s.keysFile)
-    return std::make_unique<Keyboard>(std::make_unique<MemorySource>(fileBytes(*s.keysFile)));
+    return std::make_unique<Keyboard>(
+        std::make_unique<MemorySource>(hostFileBytes(*s.keysFile).value_or("")));
   bool tty = ::isatty(STDIN_FILENO);
   if (s.nested && !tty && HandedOverKeys::canHandOver(STDIN_FILENO))
     return std::make_unique<Keyboard>(std::make_unique<HandedOverKeys>(STDIN_FILENO));
@@ -57,23 +58,6 @@ void countLines(Run& run, FaultPlan::Op op, size_t lines, const std::string& dos
 }
 
 }  // namespace
-
-// Read without streams: a program that uses none does not set up their locale and the standard
-// streams at start.
-std::string fileBytes(const std::string& path) {
-  std::string bytes;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return bytes;
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    bytes.append(buf, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return bytes;
-}
 
 std::string workingDirectory() {
   std::vector<char> buf(4096);

@@ -176,8 +176,6 @@ class Run {
 
 // The process's current directory, absolute ("." when it cannot be told).
 std::string workingDirectory();
-// The whole content of a host file ("" when it cannot be read).
-std::string fileBytes(const std::string& path);
 
 // The lines each handled error number prints (empty for a restart or no message).
 std::vector<std::string> handlerMessage(int number, ErrorHandling handling);

@@ -54,7 +54,8 @@ std::string errorHint(Run& run, int number, const std::string& dosName, const st
            (folder == "TEMPSTOR" ? "the test under way" : "the stored tests") + ")";
   }
   if (number == kErrFileNotFound && isSymptomAnswerFile(dosName)) {
-    const std::vector<std::string> ssn = splitLines(fileBytes(fs.reportPath("TEMPSTOR\\SSN")));
+    const std::vector<std::string> ssn =
+        splitLines(hostFileBytes(fs.reportPath("TEMPSTOR\\SSN")).value_or(""));
     if (!ssn.empty() && !trimBlanks(ssn[0]).empty())
       return "the test under way has no symptom answers";
   }

@@ -1,10 +1,6 @@
 #include "common/terminfo.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdint>
+#include "common/dos_fs.h"
 
 namespace vt {
 
@@ -23,23 +19,6 @@ bool usableName(const std::string& term) {
   for (char ch : term)
     if (ch == '/' || static_cast<unsigned char>(ch) <= ' ' || ch == '\x7f') return false;
   return true;
-}
-
-std::optional<std::string> smallFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return std::nullopt;
-  std::string bytes;
-  char buf[8192];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    bytes.append(buf, static_cast<size_t>(n));
-    if (bytes.size() > kMostBytes) break;
-  }
-  ::close(fd);
-  if (bytes.size() > kMostBytes) return std::nullopt;
-  return bytes;
 }
 
 void addSystemFolders(std::vector<std::string>& folders) {
@@ -95,7 +74,8 @@ bool erasesWithPen(const TerminfoSearch& search) {
   const std::string byHex = std::string{kHex[first >> 4], kHex[first & 15]} + "/" + search.term;
   for (const std::string& folder : search.folders) {
     for (const std::string* name : {&byLetter, &byHex}) {
-      if (const auto entry = smallFile(folder + "/" + *name)) return erasesWithPen(*entry);
+      if (const auto entry = hostFileBytes(folder + "/" + *name, kMostBytes))
+        return erasesWithPen(*entry);
     }
   }
   return false;
