@@ -4,16 +4,12 @@
 #include <charconv>
 #include <cstdio>
 
+#include "archive/lower_case.h"
 #include "archive/test_files.h"
 
 namespace vt::archive {
 
 namespace {
-
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // Two FNV-1a hashes of 64 bits with different starting values, fed the lower-case name, the
 // size and the bytes of each file in turn.
@@ -83,7 +79,7 @@ class FileHash {
 std::vector<std::pair<std::string, size_t>> setOrder(const std::vector<StoredFile>& files) {
   std::vector<std::pair<std::string, size_t>> sorted;
   for (size_t i = 0; i < files.size(); ++i)
-    if (!files[i].fromScratch) sorted.emplace_back(lower(files[i].name), i);
+    if (!files[i].fromScratch) sorted.emplace_back(lowerCase(files[i].name), i);
   std::sort(sorted.begin(), sorted.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   return sorted;
@@ -99,7 +95,7 @@ std::string fingerprintOf(const std::vector<StoredFile>& files) {
 
 std::string fileFingerprint(const StoredFile& file) {
   FileHash hash;
-  hash.add(lower(file.name), file.bytes);
+  hash.add(lowerCase(file.name), file.bytes);
   return hash.text();
 }
 

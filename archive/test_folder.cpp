@@ -14,16 +14,12 @@
 #include <map>
 
 #include "archive/folder_entries.h"
+#include "archive/lower_case.h"
 #include "archive/test_files.h"
 
 namespace vt::archive {
 
 namespace {
-
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // The stem of a test file name: up to the character after its full stop, when a suffix of one
 // to three letters and digits follows.
@@ -55,7 +51,7 @@ std::map<std::string, FolderTest> scan(const std::string& dir, const std::string
     if (!stem || (onlyStem && ::strcasecmp(stem->c_str(), onlyStem->c_str()) != 0)) continue;
     struct stat st {};
     if (::fstatat(::dirfd(d), entry->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
-    FolderTest& test = tests[lower(*stem)];
+    FolderTest& test = tests[lowerCase(*stem)];
     if (test.stem.empty()) test.stem = *stem;
     test.files.push_back(name);
     test.newestChange = std::max(test.newestChange, changeTime(st));
