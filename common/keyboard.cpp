@@ -121,13 +121,6 @@ std::optional<unsigned char> FdSource::next() {
 
 std::optional<unsigned char> FdSource::peekNow() {
   if (regularFile_) return ended_ ? std::nullopt : peekAtFile();
-  if (pending_.empty() && !interactive_ && !ended_ && ::lseek(fd_, 0, SEEK_CUR) >= 0) {
-    unsigned char b;
-    ssize_t n = ::read(fd_, &b, 1);
-    if (n != 1) return std::nullopt;
-    ::lseek(fd_, -1, SEEK_CUR);
-    return b;
-  }
   if (pending_.empty()) {
     // An escape sequence arrives in one burst; a lone Escape key does not continue.
     auto b = readByte(interactive_ ? 30 : 0);
