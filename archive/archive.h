@@ -56,6 +56,11 @@ class Archive {
   // Adds the entry of a test of VANTDATA and notes its files as `seen` (as they were when the
   // test was read), in one transaction; returns its id.
   int64_t recordSeen(const TestRecord& test, const FolderTest& seen);
+  // For an entry recorded (recordSeen) before its test ended: marks it finished; replaces it by
+  // the test as its files now stand, in one transaction, returning the new id; or removes it.
+  void markFinished(int64_t id);
+  int64_t replaceSeen(int64_t id, const TestRecord& test, const FolderTest& seen);
+  void forget(int64_t id);
 
   // Records every test of VANTDATA that the archive does not hold as it is now: a test whose
   // files are unchanged since they were last seen costs a directory entry; one whose files

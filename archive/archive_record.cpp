@@ -112,6 +112,28 @@ int64_t Archive::recordSeen(const TestRecord& test, const FolderTest& seen) {
   return id;
 }
 
+void Archive::markFinished(int64_t id) {
+  Transaction t(*db_);
+  Statement(*db_, "UPDATE entry SET finished = 1 WHERE id = ?1").bind(1, id).run();
+  t.commit();
+}
+
+// The entry's rows and its note in vantdata_test go with it (ON DELETE CASCADE).
+int64_t Archive::replaceSeen(int64_t id, const TestRecord& test, const FolderTest& seen) {
+  Transaction t(*db_);
+  Statement(*db_, "DELETE FROM entry WHERE id = ?1").bind(1, id).run();
+  const int64_t added = insert(test);
+  noteSeen(*db_, seen, added);
+  t.commit();
+  return added;
+}
+
+void Archive::forget(int64_t id) {
+  Transaction t(*db_);
+  Statement(*db_, "DELETE FROM entry WHERE id = ?1").bind(1, id).run();
+  t.commit();
+}
+
 int Archive::recordVantdata() {
   std::map<std::string, SeenTest> seen;
   {

@@ -160,6 +160,36 @@ TEST_F(ArchiveTest, ADamagedDatabaseIsSetAsideAndANewOneMade) {
   EXPECT_EQ(asideFiles, 1);
 }
 
+// An entry recorded before its test ended is then marked finished, replaced whole by the test
+// as its files stand, or removed with all it keeps.
+TEST_F(ArchiveTest, AnEntryRecordedBeforeItsTestEnded) {
+  putFirstPart("12345678.9", "PAT DOE", "03-25-1992");
+  auto archive = open();
+  const std::string data = (root / "VANTDATA").string();
+  TestRecord early = readTest(data, "12345678.9");
+  early.finished = false;
+  const int64_t id = archive->recordSeen(early, testInFolder(data, "12345678.9"));
+  ASSERT_FALSE(archive->entry(id)->finished);
+  archive->markFinished(id);
+  EXPECT_TRUE(archive->entry(id)->finished);
+
+  putFirstPart("12345678.9", "SAM ROE", "04-01-1993");
+  const int64_t replaced =
+      archive->replaceSeen(id, readTest(data, "12345678.9"), testInFolder(data, "12345678.9"));
+  ASSERT_EQ(archive->list().size(), 1u);
+  EXPECT_EQ(archive->list()[0].id, replaced);
+  EXPECT_EQ(archive->list()[0].name, "SAM ROE");
+  EXPECT_EQ(archive->recordVantdata(), 0);  // the files as they stand are noted as seen
+
+  archive->forget(replaced);
+  EXPECT_TRUE(archive->list().empty());
+  for (const char* table : {"entry_file", "answer", "vantdata_test"}) {
+    Statement q(archive->database(), (std::string("SELECT count(*) FROM ") + table).c_str());
+    ASSERT_TRUE(q.step());
+    EXPECT_EQ(q.integer(0), 0) << table;
+  }
+}
+
 TEST_F(ArchiveTest, TheCheckFindsAFileThatIsNoLongerWhole) {
   putFirstPart("12345678.9", "PAT DOE", "03-25-1992");
   auto archive = open();

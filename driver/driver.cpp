@@ -133,9 +133,9 @@ bool Driver::ownWrite(const std::function<void()>& op) {
   return false;
 }
 
-bool Driver::runOne(const std::string& program) {
+bool Driver::runOne(const std::string& program, const std::function<void()>& meanwhile) {
   if (!printed_) printed_ = std::make_unique<PrintedOutput>();
-  int status = launcher_.launch(program);
+  int status = launcher_.launch(program, meanwhile);
   if (status == 3) throw ProgramExit{3};  // the keystrokes ran out inside the program
   // Told to end while the program ran: the program has ended, the terminal is restored as the
   // driver ends; the next start records the test as it stands.
@@ -179,13 +179,18 @@ void Driver::askOutput(const std::string& program) {
   run_.writeValue("TEMPSTOR\\xprntcod", std::to_string(askScreenOrPrinter(what)));
 }
 
-bool Driver::runSteps(const std::vector<Step>& steps, const std::string& idNumber, bool* analysed) {
+bool Driver::runSteps(const std::vector<Step>& steps, const std::string& idNumber, bool* analysed,
+                      const std::string& recordStem) {
   for (const Step& step : steps) {
     switch (step.kind) {
-      case Step::kProgram:
-        if (!runOne(step.program)) return false;
+      case Step::kProgram: {
+        std::function<void()> meanwhile;
+        if (!recordStem.empty() && step.onlyReads && &step == &steps.back())
+          meanwhile = [&] { recordAhead(recordStem, analysed && *analysed); };
+        if (!runOne(step.program, meanwhile)) return false;
         if (analysed && step.program == "assess2") *analysed = true;
         break;
+      }
       case Step::kAskOutput:
         if (!ownWrite([&] { askOutput(step.program); })) return false;
         break;

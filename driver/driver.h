@@ -12,6 +12,7 @@
 #include "archive/archive.h"
 #include "common/run.h"
 #include "common/test_lock.h"
+#include "driver/file_stamps.h"
 #include "driver/launcher.h"
 #include "driver/plan.h"
 #include "driver/printed_output.h"
@@ -42,9 +43,11 @@ class Driver {
 
   // Runs the steps in order; false when a program failed (after saying so). `analysed` is set
   // when the second analysis program ran, so that TEMPSTOR holds this test's hand-off files.
+  // `recordStem`: the test that recordRun records afterwards, recorded ahead (recordAhead)
+  // while its last program runs when that program only reads it.
   bool runSteps(const std::vector<Step>& steps, const std::string& idNumber,
-                bool* analysed = nullptr);
-  bool runOne(const std::string& program);
+                bool* analysed = nullptr, const std::string& recordStem = "");
+  bool runOne(const std::string& program, const std::function<void()>& meanwhile = {});
   void askOutput(const std::string& program);
   // 1 for the screen, 2 for the printer.
   int askScreenOrPrinter(const std::string& what);
@@ -73,6 +76,14 @@ class Driver {
   std::vector<archive::EntrySummary> storedTests();
   // Records the test of `stem` now in VANTDATA as a test run here.
   void recordRun(const std::string& stem, bool finished, bool analysed);
+  // Records the test as unfinished while its last program runs, so that the menu is back as
+  // soon as the program ends; recordRun then only marks it finished, or records the test again
+  // when any of the files it was read from changed meanwhile.
+  void recordAhead(const std::string& stem, bool analysed);
+  // The record of the test just run from its files in `data` (VANTDATA), with the analysis
+  // hand-off files of TEMPSTOR when `analysed`.
+  archive::TestRecord readRun(const std::string& data, const archive::FolderTest& files,
+                              bool analysed);
   // The test of `stem` in a folder, as its archive entry has it when the archive holds those
   // files, else as its files tell.
   archive::EntrySummary folderTest(const std::string& folder, const std::string& stem);
@@ -89,6 +100,16 @@ class Driver {
   // Made at the first program, after the driver's own settings were read: the driver's own
   // printouts leave no note.
   std::unique_ptr<PrintedOutput> printed_;
+  // The entry recordAhead made, and how the files it was read from stood before it read them:
+  // the test's files in VANTDATA and all of TEMPSTOR.
+  struct RecordedAhead {
+    std::string stem;
+    bool analysed;
+    std::string date;  // the run's date the record took
+    Listing data, scratch;
+    int64_t entryId;
+  };
+  std::optional<RecordedAhead> ahead_;
 };
 
 // The archive of the installation entered, with what VANTDATA holds recorded in it; nullptr

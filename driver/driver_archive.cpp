@@ -1,6 +1,7 @@
 // The driver's use of the archive: opening it, recording the tests run through the menu, and
 // the questions the menu asks of it; a failure of the archive never stops a test.
 #include <cctype>
+#include <utility>
 
 #include "archive/archive.h"
 #include "common/allowance_set.h"
@@ -37,20 +38,67 @@ std::vector<archive::EntrySummary> Driver::storedTests() {
   return tests;
 }
 
+namespace {
+
+// The test's files of a listing of VANTDATA.
+Listing filesOfTest(Listing all, const std::string& stem) {
+  std::erase_if(all, [&](const auto& file) { return !archive::isFileOfTest(file.first, stem); });
+  return all;
+}
+
+}  // namespace
+
+archive::TestRecord Driver::readRun(const std::string& data, const archive::FolderTest& files,
+                                    bool analysed) {
+  return archive::readTest(
+      data, files,
+      analysed ? std::optional<archive::ScratchSource>(archive::ScratchSource{installDir_})
+               : std::nullopt,
+      run_.date(), installationAllowanceSet(installDir_));
+}
+
 void Driver::recordRun(const std::string& stem, bool finished, bool analysed) {
+  std::optional<RecordedAhead> ahead = std::exchange(ahead_, std::nullopt);
+  if (ahead && ahead->stem != stem) ahead.reset();
   const std::string data = hostDir("VANTDATA");
+  if (ahead && ahead->analysed == analysed && ahead->date == run_.date() &&
+      ahead->data == filesOfTest(listing(data), stem) &&
+      ahead->scratch == listing(hostDir("TEMPSTOR"))) {
+    if (finished) withArchive([&](archive::Archive& a) { a.markFinished(ahead->entryId); });
+    return;
+  }
   // One look at the test's files serves the record and the note of what VANTDATA holds.
   const archive::FolderTest files = archive::testInFolder(data, stem);
-  if (files.files.empty()) return;
   withArchive([&](archive::Archive& a) {
-    archive::TestRecord test = archive::readTest(
-        data, files,
-        analysed ? std::optional<archive::ScratchSource>(archive::ScratchSource{installDir_})
-                 : std::nullopt,
-        run_.date(), installationAllowanceSet(installDir_));
+    if (files.files.empty()) {
+      if (ahead) a.forget(ahead->entryId);
+      return;
+    }
+    archive::TestRecord test = readRun(data, files, analysed);
     test.finished = finished;
-    a.recordSeen(test, files);
+    if (ahead) {
+      a.replaceSeen(ahead->entryId, test, files);
+    } else {
+      a.recordSeen(test, files);
+    }
   });
+}
+
+// Whatever fails here (the launcher drops it) leaves no entry noted: recordRun then records the
+// test as it always does, and says what failed.
+void Driver::recordAhead(const std::string& stem, bool analysed) {
+  if (!archive_) return;
+  const std::string data = hostDir("VANTDATA");
+  // Taken before the files are read: any file written from here on differs afterwards.
+  RecordedAhead ahead{
+      stem, analysed, run_.date(), filesOfTest(listing(data), stem), listing(hostDir("TEMPSTOR")),
+      0};
+  const archive::FolderTest files = archive::testInFolder(data, stem);
+  if (files.files.empty()) return;
+  archive::TestRecord test = readRun(data, files, analysed);
+  test.finished = false;
+  ahead.entryId = archive_->recordSeen(test, files);
+  ahead_ = std::move(ahead);
 }
 
 std::string Driver::whoseTest(const std::string& stem) {

@@ -1,6 +1,7 @@
 #include "driver/launcher.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -154,13 +155,34 @@ pid_t startChild(ChildPlan& plan) {
   return ::clone(childUntilExec, top, CLONE_VM | CLONE_VFORK | SIGCHLD, &plan);
 }
 
+// Runs `op` on another processor than the driver's now, when it may use another. The driver
+// wakes on the processor of the program it just started, and the two would share it until the
+// scheduler moves one of them, each taking twice as long.
+void besideTheProgram(const std::function<void()>& op) {
+  cpu_set_t allowed;
+  bool moved = false;
+  const int cpu = ::sched_getcpu();
+  if (cpu >= 0 && cpu < CPU_SETSIZE && ::sched_getaffinity(0, sizeof allowed, &allowed) == 0 &&
+      CPU_COUNT(&allowed) > 1 && CPU_ISSET(cpu, &allowed)) {
+    cpu_set_t elsewhere = allowed;
+    CPU_CLR(cpu, &elsewhere);
+    moved = ::sched_setaffinity(0, sizeof elsewhere, &elsewhere) == 0;
+  }
+  try {
+    op();
+  } catch (...) {
+    // Work on the side: its failure must not disturb the program's run.
+  }
+  if (moved) ::sched_setaffinity(0, sizeof allowed, &allowed);
+}
+
 }  // namespace
 
 Launcher::~Launcher() {
   if (keysFile_ >= 0) ::close(keysFile_);
 }
 
-int Launcher::launch(const std::string& program) {
+int Launcher::launch(const std::string& program, const std::function<void()>& meanwhile) {
   run_.refresh();
   if (keys_ && keysFile_ < 0) {
     keysBase_ = keys_->taken();
@@ -200,6 +222,7 @@ int Launcher::launch(const std::string& program) {
   if (pid > 0) {
     g_child = pid;
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
+    if (meanwhile) besideTheProgram(meanwhile);
     int w = 0;
     while (::waitpid(pid, &w, 0) < 0 && errno == EINTR) {
     }

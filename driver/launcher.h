@@ -2,6 +2,7 @@
 // waits for it, handing over the terminal and the rest of the keystrokes.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "common/keyboard.h"
@@ -25,8 +26,10 @@ class Launcher {
 
   // Runs the program to its end; returns its exit status (128 + signal when it was killed,
   // 127 when it could not be started). SIGINT, SIGTERM and SIGHUP to the driver meanwhile are
-  // passed on to the program.
-  int launch(const std::string& program);
+  // passed on to the program. `meanwhile`, when given, runs once the program has started,
+  // while it runs: work of the driver's that neither uses the terminal nor reads keys. What it
+  // throws is dropped.
+  int launch(const std::string& program, const std::function<void()>& meanwhile = {});
   // The SIGTERM or SIGHUP that came while the last program ran (0: none): the driver ends.
   int endingSignal() const { return ending_; }
 

@@ -14,6 +14,7 @@
 #include "driver/allowance_setting.h"
 #include "driver/driver.h"
 #include "driver/export_menu.h"
+#include "driver/file_stamps.h"
 #include "driver/heading_setting.h"
 #include "driver/menu_text.h"
 #include "driver/stored_tests.h"
@@ -21,30 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace vt::driver {
-
-namespace {
-
-// The name, inode and modification time of every file in VANTDATA.
-struct FileStamp {
-  ino_t inode;
-  int64_t changed;
-};
-using Listing = std::map<std::string, FileStamp>;
-
-Listing listing(const std::string& dir) {
-  Listing files;
-  DIR* d = ::opendir(dir.c_str());
-  if (!d) return files;
-  while (const dirent* entry = ::readdir(d)) {
-    struct stat st {};
-    if (::fstatat(::dirfd(d), entry->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
-    files[entry->d_name] = {
-        st.st_ino, static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-  }
-  ::closedir(d);
-  return files;
-}
-}  // namespace
 
 void Driver::newTest() {
   std::optional<TestLock> lock = lockForTest();
@@ -85,7 +62,7 @@ void Driver::newTest() {
     run_.waitKey();
   }
   bool analysed = false;
-  const bool finished = runSteps(steps, id, &analysed);
+  const bool finished = runSteps(steps, id, &analysed, stem);
   recordRun(stem, finished, analysed);
   if (finished) message({"The test is complete.", "Its answer files are stored under " + id + "."});
 }
@@ -103,7 +80,7 @@ void Driver::continueIntake() {
   if (!startTest("4") || !runOne("symptom1")) return;
   bool analysed = false;
   if (!ownWrite([&] { run_.writeValue("TEMPSTOR\\SSN", id); })) return;
-  const bool finished = runSteps(stepsForContinuedIntake(), id, &analysed);
+  const bool finished = runSteps(stepsForContinuedIntake(), id, &analysed, testStem(id));
   recordRun(testStem(id), finished, analysed);
   if (finished) message({"The food intake of " + id + " is complete."});
 }

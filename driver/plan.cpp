@@ -9,7 +9,7 @@ const Step kAnalysis[] = {{Step::kProgram, "assess1"},
                           {Step::kProgram, "assess2"},
                           {Step::kAskOutput, "reporter"},
                           {Step::kProgram, "reporter"}};
-const Step kDietary[] = {{Step::kAskOutput, "nutritab"}, {Step::kProgram, "nutritab"}};
+const Step kDietary[] = {{Step::kAskOutput, "nutritab"}, {Step::kProgram, "nutritab", true}};
 
 template <size_t N>
 void add(std::vector<Step>& steps, const Step (&more)[N]) {

@@ -14,6 +14,9 @@ struct Step {
   };
   Kind kind;
   std::string program;
+  // The program only shows or prints the test; it writes none of its files, so the test can be
+  // recorded while it runs.
+  bool onlyReads = false;
   bool operator==(const Step&) const = default;
 };
 

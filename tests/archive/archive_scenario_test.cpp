@@ -405,6 +405,56 @@ TEST_F(ArchiveScenario, AFullDiskUnderTheArchiveCostsNoTestFile) {
   EXPECT_EQ(next.output, "1\t123456789\t1992-03-25\tPAT DOE\t2\tfinished\n");
 }
 
+// The test is recorded while its last program (the dietary table) runs. A stand-in for that
+// program shows that the record follows what the program leaves: a file it rewrites once the
+// record was made, a failure that stops the test.
+TEST_F(ArchiveScenario, TheRecordMadeWhileTheLastProgramRunsIsTheTestAsItEnds) {
+  const char* built = std::getenv("VANTIRO_BIN");
+  const fs::path programs = fs::absolute(built ? built : "build/bin");
+  struct Case {
+    const char* script;  // the stand-in's shell commands
+    const char* p4;      // the bytes the archive keeps of P4 then, in hexadecimal
+    const char* state;
+  };
+  const Case cases[] = {
+      {"sleep 0.3; printf 'CHANGED\\r\\n' > VANTDATA/p4.new && mv VANTDATA/p4.new "
+       "VANTDATA/12345678.9P4",
+       "4348414E4745440D0A", "finished"},
+      {"exit 1", nullptr, "stopped"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    Scenario t;
+    t.env["VANTIRO_HOME"] = t.dir();
+    // The driver finds its programs beside itself: a copy of it, the built programs, the
+    // stand-in.
+    const fs::path bin = fs::path(t.dir()) / ".bin";
+    fs::create_directories(bin);
+    std::error_code ec;
+    fs::create_hard_link(programs / "vantiro", bin / "vantiro", ec);
+    if (ec) fs::copy_file(programs / "vantiro", bin / "vantiro");
+    for (const auto& e : fs::directory_iterator(programs))
+      if (e.path().filename() != "vantiro" && e.path().filename() != "nutritab")
+        fs::create_symlink(e.path(), bin / e.path().filename());
+    t.writeRaw(".bin/nutritab", std::string("#!/bin/sh\n") + c.script + "\n");
+    fs::permissions(bin / "nutritab", fs::perms::owner_all);
+    ::setenv("VANTIRO_BIN", bin.c_str(), 1);
+    const RunResult r = t.run("vantiro", bothTest("PAT DOE"));
+    if (built) {
+      ::setenv("VANTIRO_BIN", built, 1);
+    } else {
+      ::unsetenv("VANTIRO_BIN");
+    }
+    EXPECT_EQ(r.status, 0) << r.errorOutput;
+    EXPECT_EQ(sqlOf(t, "SELECT count(*) FROM entry"), Lines{"1"});
+    EXPECT_EQ(sqlOf(t, "SELECT CASE finished WHEN 1 THEN 'finished' ELSE 'stopped' END FROM entry"),
+              Lines{c.state});
+    if (c.p4) {
+      EXPECT_EQ(sqlOf(t, "SELECT hex(bytes) FROM entry_file WHERE name LIKE '%P4'"), Lines{c.p4});
+    }
+  }
+}
+
 // A second driver in the installation while a test runs offers only what reads stored tests,
 // and leaves the first test's scratch files alone; the lock goes with the first driver.
 TEST_F(ArchiveScenario, TwoDriversAtOnce) {
