@@ -109,7 +109,8 @@ struct ChildPlan {
   const char* dir;
   int keysFd;
   pid_t driver;
-  sigset_t mask;  // the signal mask the program starts with
+  sigset_t mask;               // the signal mask the program starts with
+  const cpu_set_t* elsewhere;  // where the program starts, when not beside the driver
 };
 
 int childUntilExec(void* arg) {
@@ -137,6 +138,7 @@ int childUntilExec(void* arg) {
     ::dup2(plan.keysFd, STDIN_FILENO);
     ::close(plan.keysFd);
   }
+  if (plan.elsewhere) ::sched_setaffinity(0, sizeof(cpu_set_t), plan.elsewhere);
   ::sigprocmask(SIG_SETMASK, &plan.mask, nullptr);
   ::execve(plan.exe, plan.argv, plan.envp);
   ::_exit(127);
@@ -155,25 +157,16 @@ pid_t startChild(ChildPlan& plan) {
   return ::clone(childUntilExec, top, CLONE_VM | CLONE_VFORK | SIGCHLD, &plan);
 }
 
-// Runs `op` on another processor than the driver's now, when it may use another. The driver
-// wakes on the processor of the program it just started, and the two would share it until the
-// scheduler moves one of them, each taking twice as long.
-void besideTheProgram(const std::function<void()>& op) {
-  cpu_set_t allowed;
-  bool moved = false;
+// The processors the driver may use, and those without the one it runs on now; false when it
+// may use only that one.
+bool processorsApart(cpu_set_t* allowed, cpu_set_t* elsewhere) {
   const int cpu = ::sched_getcpu();
-  if (cpu >= 0 && cpu < CPU_SETSIZE && ::sched_getaffinity(0, sizeof allowed, &allowed) == 0 &&
-      CPU_COUNT(&allowed) > 1 && CPU_ISSET(cpu, &allowed)) {
-    cpu_set_t elsewhere = allowed;
-    CPU_CLR(cpu, &elsewhere);
-    moved = ::sched_setaffinity(0, sizeof elsewhere, &elsewhere) == 0;
-  }
-  try {
-    op();
-  } catch (...) {
-    // Work on the side: its failure must not disturb the program's run.
-  }
-  if (moved) ::sched_setaffinity(0, sizeof allowed, &allowed);
+  if (cpu < 0 || cpu >= CPU_SETSIZE || ::sched_getaffinity(0, sizeof *allowed, allowed) != 0 ||
+      CPU_COUNT(allowed) < 2 || !CPU_ISSET(cpu, allowed))
+    return false;
+  *elsewhere = *allowed;
+  CPU_CLR(cpu, elsewhere);
+  return true;
 }
 
 }  // namespace
@@ -212,7 +205,14 @@ int Launcher::launch(const std::string& program, const std::function<void()>& me
   std::vector<char*> envp = programEnvironment(fd >= 0);
   std::string exeArg = exe;
   char* argv[] = {exeArg.data(), nullptr};
-  ChildPlan plan{exe.c_str(), argv, envp.data(), installDir_.c_str(), fd, ::getpid(), before};
+  // With work to do meanwhile, the program starts on another processor than the driver's: the
+  // driver goes on where its caches are warm, and the two do not share one processor until the
+  // scheduler parts them, each taking twice as long. Once started, the program may use every
+  // processor the driver may.
+  cpu_set_t allowed, elsewhere;
+  const bool apart = meanwhile && processorsApart(&allowed, &elsewhere);
+  ChildPlan plan{exe.c_str(), argv,       envp.data(), installDir_.c_str(),
+                 fd,          ::getpid(), before,      apart ? &elsewhere : nullptr};
   // Every signal waits until the child has its own dispositions.
   sigset_t all;
   sigfillset(&all);
@@ -222,7 +222,14 @@ int Launcher::launch(const std::string& program, const std::function<void()>& me
   if (pid > 0) {
     g_child = pid;
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
-    if (meanwhile) besideTheProgram(meanwhile);
+    if (apart) ::sched_setaffinity(pid, sizeof allowed, &allowed);
+    if (meanwhile) {
+      try {
+        meanwhile();
+      } catch (...) {
+        // Work on the side: its failure must not disturb the program's run.
+      }
+    }
     int w = 0;
     while (::waitpid(pid, &w, 0) < 0 && errno == EINTR) {
     }
