@@ -130,6 +130,11 @@ TEST_F(PrinterRunTest, TheTextPrinterAppendsAndSaysWhereItPrinted) {
   EXPECT_EQ(slurp("note"), (root / "printer.txt").string() + "\n");
   run->printerLine("TWO");
   EXPECT_EQ(slurp("printer.txt"), "EARLIER\r\nONE\r\n\f\r\nTWO\r\n");
+  // A later note is written over the start of the file, as the driver reads it.
+  std::ofstream(root / "note", std::ios::binary) << std::string(200, 'x');
+  EXPECT_EQ(run->endPrinting(), (root / "printer.txt").string());
+  const std::string noted = slurp("note");
+  EXPECT_EQ(noted.substr(0, noted.find('\n') + 1), (root / "printer.txt").string() + "\n");
 }
 
 // A printer file on a full disk (here over the file size limit, whose signal the programs

@@ -305,13 +305,14 @@ std::string Run::endPrinting() {
   if (!printer_) return "";
   std::string place;
   guard([&] { place = printer_->finish(); });
-  // The driver learns from this note that the program printed, and where.
+  // The driver learns from this note that the program printed, and where: its first line,
+  // written over the start of the file (what follows it is an older note's rest).
   if (!place.empty() && settings_.printNote) {
-    int fd = ::open(settings_.printNote->c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+    int fd = ::open(settings_.printNote->c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd >= 0) {
       // A note that cannot be written costs the driver's line only; the printout is complete.
       const std::string note = place + "\n";
-      [[maybe_unused]] const ssize_t written = ::write(fd, note.data(), note.size());
+      [[maybe_unused]] const ssize_t written = ::pwrite(fd, note.data(), note.size(), 0);
       ::close(fd);
     }
   }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -48,8 +49,10 @@ std::string PrintedOutput::take() {
   while (note.find('\n') == std::string::npos &&
          (n = ::pread(fd_, buf, sizeof buf, static_cast<off_t>(note.size()))) > 0)
     note.append(buf, static_cast<size_t>(n));
-  [[maybe_unused]] const int emptied = ::ftruncate(fd_, 0);
-  return note.substr(0, note.find('\n'));
+  note.resize(std::min(note.size(), note.find('\n')));
+  if (!note.empty()) [[maybe_unused]]
+    const ssize_t emptied = ::pwrite(fd_, "\n", 1, 0);
+  return note;
 }
 
 void PrintedOutput::tell(Run& run) {

@@ -11,7 +11,9 @@ namespace vt::driver {
 
 // Watches the programs the driver runs: a program, when it prints, notes where its printout
 // went in a file named by VANTIRO_PRINT_NOTE, which is set while the watch lasts. One file serves
-// every program of the driver's run; it is emptied after each note is taken.
+// every program of the driver's run. A note is its first line, written over the start of the
+// file; a taken note's first line is made empty. Nothing truncates the file: on a journalled
+// disk (TMPDIR) a truncation costs 0.1 to 0.3 ms, a write over the first byte 1 us.
 class PrintedOutput {
  public:
   PrintedOutput();

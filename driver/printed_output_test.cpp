@@ -31,12 +31,17 @@ TEST(WhereItWent, EachProgramsNoteIsTakenOnce) {
     note = named;
     EXPECT_TRUE(std::ifstream(note).good());
     EXPECT_EQ(printed.take(), "");
-    // As a program notes it: the file opened anew, truncated, one line.
-    std::ofstream(note, std::ios::trunc) << "/home/pat/printer.pdf\n";
+    // As a program notes it: one line over the start of the file, a shorter one over the rest
+    // of a longer one.
+    auto noteAtStart = [&](const std::string& line) {
+      std::fstream(note, std::ios::in | std::ios::out | std::ios::binary) << line << "\n";
+    };
+    noteAtStart("/home/pat/printer.pdf");
     EXPECT_EQ(printed.take(), "/home/pat/printer.pdf");
     EXPECT_EQ(printed.take(), "");
-    std::ofstream(note, std::ios::trunc) << "|lp\n";
+    noteAtStart("|lp");
     EXPECT_EQ(printed.take(), "|lp");
+    EXPECT_EQ(printed.take(), "");
   }
   EXPECT_EQ(std::getenv("VANTIRO_PRINT_NOTE"), nullptr);
   EXPECT_FALSE(std::ifstream(note).good());
