@@ -4,6 +4,7 @@
 // read and no code runs for it at start.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -11,18 +12,47 @@
 
 namespace vt::nutrients {
 
+// Text held in a table's entry itself (at most N - 1 characters), not pointed to. The tables then
+// hold no pointer, so a position-independent program neither relocates them nor copies their
+// pages as it starts: they stay read-only pages of the executable, read when used.
+template <size_t N>
+class InlineText {
+  static_assert(N <= 256, "the length is kept in one byte");
+
+ public:
+  template <size_t M>
+  consteval InlineText(const char (&text)[M]) : size_(static_cast<unsigned char>(M - 1)) {
+    static_assert(M <= N, "the text is longer than its field");
+    for (size_t i = 0; i + 1 < M; ++i) text_[i] = text[i];
+  }
+  constexpr std::string_view view() const { return {text_, size_}; }
+  constexpr operator std::string_view() const { return view(); }
+  friend constexpr bool operator==(const InlineText& a, std::string_view b) {
+    return a.view() == b;
+  }
+  template <class Out>
+  friend auto& operator<<(Out& out, const InlineText& t) requires requires {
+    out << t.view();
+  }
+  { return out << t.view(); }
+
+ private:
+  char text_[N] = {};
+  unsigned char size_;
+};
+
 // The nutrients of one SR24 food per 100 g in the units of the nutrient files; components SR24
 // leaves blank come from `fill` or are 0.
 struct Composition {
-  std::string_view sr24;  // NDB number
-  std::string_view fill;  // NDB number of the food blanks were taken from ("" for none)
+  InlineText<6> sr24;  // NDB number
+  InlineText<6> fill;  // NDB number of the food blanks were taken from ("" for none)
   catalog::Components per100g;
 };
 
 // One catalog food, keyed by its name as the food line stores it and its code.
 struct FoodRow {
-  std::string_view name;
-  std::string_view code;
+  InlineText<48> name;
+  InlineText<4> code;
   int composition;                                 // index into compositions()
   float teaspoon, tablespoon, cup, serving, item;  // grams of one measure
 };
