@@ -174,6 +174,29 @@ DosFs::DosFs(std::string workDir, std::map<char, std::string> drives, FaultPlan*
 
 DosFs::~DosFs() {
   closeKeptDir();
+  forgetListings();
+}
+
+void DosFs::forgetListings() const {
+  for (auto& [dir, listing] : listings_) ::close(listing.fd);
+  listings_.clear();
+}
+
+const DosFs::Listing* DosFs::keptListing(const std::string& dir) const {
+  if (auto it = listings_.find(dir); it != listings_.end()) return &it->second;
+  const int fd = openToRead(dir, O_DIRECTORY);
+  if (fd < 0) return nullptr;
+  Listing listing;
+  listing.fd = fd;
+  alignas(dirent64) char buf[16384];
+  for (ssize_t n; (n = ::getdents64(fd, buf, sizeof buf)) > 0;) {
+    for (ssize_t at = 0; at < n;) {
+      const auto* e = reinterpret_cast<const dirent64*>(buf + at);
+      listing.entries.push_back({e->d_name, e->d_type});
+      at += e->d_reclen;
+    }
+  }
+  return &listings_.emplace(dir, std::move(listing)).first->second;
 }
 
 void DosFs::closeKeptDir() const {
@@ -221,6 +244,24 @@ void DosFs::resolve(const std::string& dir, const std::string& part, Lookup& l,
   const bool toWrite = purpose == Purpose::kWrite;
   if (!toWrite && ::lstat(l.path.c_str(), &st) == 0) {
     known = {part, static_cast<unsigned char>(IFTODT(st.st_mode))};
+  } else if (keepListings_) {
+    const Listing* listing = keptListing(dir);
+    if (!listing) {
+      l.dirState = errno == ENOENT || errno == ENOTDIR ? DirState::kMissing : DirState::kUnreadable;
+      return;
+    }
+    for (const Known& entry : listing->entries) {
+      if (::strcasecmp(entry.name.c_str(), part.c_str()) != 0) continue;
+      if (entry.name == part) {
+        known = entry;
+        break;
+      }
+      if (known.name.empty()) known = entry;
+    }
+    l.dirState = DirState::kListed;
+    if (known.name.empty()) return;
+    // From a listing kept since: checked as a kept name is before a write.
+    l.trusted = true;
   } else {
     const int fd = openToRead(dir, O_DIRECTORY);
     if (fd < 0) {
@@ -334,7 +375,14 @@ void DosFs::noteFile(const Lookup& l) const {
 
 void DosFs::noteWritten(const Lookup& l, const std::string& dosName) {
   const std::string part = dosName.substr(dosName.find_last_of("\\:") + 1);
-  known_[l.dir][part] = {l.path.substr(l.dir.size() + 1), DT_REG};
+  const std::string name = l.path.substr(l.dir.size() + 1);
+  known_[l.dir][part] = {name, DT_REG};
+  if (auto it = listings_.find(l.dir); it != listings_.end()) {
+    std::vector<Known>& entries = it->second.entries;
+    bool listed = false;
+    for (const Known& entry : entries) listed = listed || entry.name == name;
+    if (!listed) entries.push_back({name, DT_REG});
+  }
 }
 
 bool DosFs::exists(const std::string& dosName) const {
@@ -429,7 +477,8 @@ void DosFs::commitFile(const std::string& dosName, const std::vector<std::string
     bytes += line;
     bytes += "\r\n";
   }
-  const int folder = keptDirFd_ >= 0 && keptDir_ == l.dir ? keptDirFd_ : -1;
+  int folder = keptDirFd_ >= 0 && keptDir_ == l.dir ? keptDirFd_ : -1;
+  if (auto it = listings_.find(l.dir); folder < 0 && it != listings_.end()) folder = it->second.fd;
   try {
     writeFileWhole(l.path, bytes, faults_, dosName, folder);
   } catch (...) {

@@ -77,6 +77,14 @@ class DosFs {
   bool exists(const std::string& dosName) const;
   FaultPlan& faults() { return *faults_; }
 
+  // Keeps each directory listed for a name that is not there (or not under its exact name) until
+  // forgetListings: then a program's files written one after another in a folder cost one
+  // listing of it, not one each. Only for a program, which changes its folders through this
+  // class alone; it forgets them whenever it waits (a key, a pause), the only moments at which a
+  // person or another process is expected to change a folder under it.
+  void keepListings() { keepListings_ = true; }
+  void forgetListings() const;
+
  private:
   enum class DirState { kListed, kMissing, kUnreadable };
   // A suite name looked up: its host path, its directory, and what the lookup knew of both.
@@ -106,7 +114,18 @@ class DosFs {
   // Closes the directory kept open by the last write's lookup.
   void closeKeptDir() const;
   // Drops every kept name: one of them has gone.
-  void forget() const { known_.clear(); }
+  void forget() const {
+    known_.clear();
+    forgetListings();
+  }
+  // A directory's entries in their order, and the directory open for the sync of a write.
+  struct Listing {
+    int fd = -1;
+    std::vector<Known> entries;
+  };
+  // The kept listing of `dir`, read now when there is none; nullptr when it cannot be opened
+  // (errno says why).
+  const Listing* keptListing(const std::string& dir) const;
   void noteWritten(const Lookup& l, const std::string& dosName);
   // The kept name of a file read: a file, not a directory.
   void noteFile(const Lookup& l) const;
@@ -133,6 +152,8 @@ class DosFs {
   // so that a file written costs no second open of its folder; closed as the next lookup starts.
   mutable int keptDirFd_ = -1;
   mutable std::string keptDir_;
+  bool keepListings_ = false;
+  mutable std::map<std::string, Listing> listings_;
 };
 
 // A file written whole, first under a temporary name beside its target: ".<name>.XXXXXX" in the

@@ -166,6 +166,36 @@ TEST_F(DosFsTest, FilesChangedByAnotherProgramMeanwhile) {
   EXPECT_EQ(numberOf("TEMPSTOR\\AGE"), kErrFileNotFound);
 }
 
+// A program keeps each folder's listing until it waits: a name of another case found in it is
+// replaced in place, its own writes join it, a file removed meanwhile is written anew under the
+// name asked for, and once the listing is forgotten (as at every wait) a file another process
+// made meanwhile is found.
+TEST_F(DosFsTest, AProgramsListingsLastUntilItWaits) {
+  DosFs d = make();
+  d.keepListings();
+  const fs::path data = root / "data" / "VANTDATA";
+  auto write = [&](const char* name, const std::string& line) {
+    d.checkWritable(name);
+    d.commitFile(name, {line});
+  };
+  std::ofstream(data / "x.a1") << "old\r\n";
+  write("B:VANTDATA\\X.A2", "2");
+  write("B:VANTDATA\\X.A1", "1");
+  EXPECT_EQ(slurp(data / "x.a1"), "1\r\n");
+  EXPECT_FALSE(fs::exists(data / "X.A1"));
+  EXPECT_TRUE(d.exists("B:VANTDATA\\x.a2"));
+
+  fs::remove(data / "x.a1");
+  write("B:VANTDATA\\X.A1", "again");
+  EXPECT_EQ(slurp(data / "X.A1"), "again\r\n");
+
+  std::ofstream(data / "x.a3") << "made meanwhile\r\n";
+  d.forgetListings();
+  write("B:VANTDATA\\X.A3", "3");
+  EXPECT_EQ(slurp(data / "x.a3"), "3\r\n");
+  EXPECT_FALSE(fs::exists(data / "X.A3"));
+}
+
 TEST_F(DosFsTest, DirectoriesChangedByAnotherProgramMeanwhile) {
   DosFs d = make();
   const fs::path data = root / "data";

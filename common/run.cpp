@@ -117,6 +117,8 @@ void Run::refresh() {
 }
 
 int Run::nextKeyOrEnd() {
+  // While the program waits, its folders may change under it.
+  fs_.forgetListings();
   for (;;) {
     auto key = keyboard_->nextKey();
     if (!key) throw InputEnded{};
@@ -178,6 +180,7 @@ std::string Run::readPrompted(std::string_view prompt) {
 
 void Run::pause(long steps) {
   if (steps < 1) return;
+  fs_.forgetListings();
   refresh();
   logScreen("pause");
   long long micros = static_cast<long long>(steps) * settings_.pauseMicros;

@@ -169,6 +169,7 @@ int runProgram(const ProgramOptions& options, const std::function<void(Run&)>& b
   }
   Run run(std::move(settings), options.handling);
   run.installPdfPrinter(options.pdfPrinter);
+  run.fs().keepListings();
   // Scripted without a terminal and without a screen log, no screen is ever shown: a program
   // then keeps only its cursor, which its output and messages are laid out by.
   if (!run.settings().screenLog && !(run.terminal() && run.terminal()->active()))
