@@ -39,8 +39,10 @@ class FaultPlan {
 // Each name is resolved on the host once per run and kept: the exact name first, then the first
 // entry of its directory that matches without regard to case (a name to be written, mostly a new
 // one, is looked for in the listing alone, which holds the exact name too). Names that are not
-// there are never kept, so a file or directory another process made meanwhile is always found; the
-// run's own writes keep the names they made; and when a kept name has gone (the open, stat or,
+// there are not kept, so a file or directory another process made meanwhile is found (a program
+// keeps its folders' listings, and with them what is not there, only until it next waits: see
+// keepListings); the run's own writes keep the names they made; and when a kept name has gone
+// (the open, stat or,
 // before a write, lstat of the file finds nothing, or its directory cannot be listed) every kept
 // name is dropped and the operation resolves its name again.
 class DosFs {
