@@ -42,9 +42,8 @@ class FaultPlan {
 // there are not kept, so a file or directory another process made meanwhile is found (a program
 // keeps its folders' listings, and with them what is not there, only until it next waits: see
 // keepListings); the run's own writes keep the names they made; and when a kept name has gone
-// (the open, stat or,
-// before a write, lstat of the file finds nothing, or its directory cannot be listed) every kept
-// name is dropped and the operation resolves its name again.
+// (the open, stat or, before a write, lstat of the file finds nothing, or its directory cannot be
+// listed) every kept name is dropped and the operation resolves its name again.
 class DosFs {
  public:
   // drives: letter (upper case) -> host directory; workDir: the working directory.
