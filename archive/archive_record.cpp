@@ -118,16 +118,15 @@ void Archive::markFinished(int64_t id) {
   t.commit();
 }
 
-// The entry's rows and its note in vantdata_test go with it (ON DELETE CASCADE).
 int64_t Archive::replaceSeen(int64_t id, const TestRecord& test, const FolderTest& seen) {
   Transaction t(*db_);
-  Statement(*db_, "DELETE FROM entry WHERE id = ?1").bind(1, id).run();
-  const int64_t added = insert(test);
-  noteSeen(*db_, seen, added);
+  forget(id);
+  const int64_t added = recordSeen(test, seen);
   t.commit();
   return added;
 }
 
+// The entry's rows and its note in vantdata_test go with it (ON DELETE CASCADE).
 void Archive::forget(int64_t id) {
   Transaction t(*db_);
   Statement(*db_, "DELETE FROM entry WHERE id = ?1").bind(1, id).run();

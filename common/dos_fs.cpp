@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -143,26 +144,34 @@ bool isDir(const std::string& path) {
 
 }  // namespace
 
-// The entry of an open directory named `name`, else the first whose name matches it without
-// regard to case (an empty name when there is none; a directory that cannot be read to its end
-// counts as read). Read with getdents64 into a buffer of its own: fdopendir would check the
-// descriptor (fstat, two fcntl) and allocate a buffer at every name looked for, and most files a
-// program writes are new, so looked for.
-DosFs::Known DosFs::entryLike(int fd, const std::string& name) {
-  alignas(dirent64) char buf[16384];
+// The entry named `name`, else the first whose name matches it without regard to case (an
+// empty name when there is none).
+DosFs::Known DosFs::entryLike(const std::vector<Known>& entries, const std::string& name) {
   Known like;
-  for (;;) {
-    const ssize_t n = ::getdents64(fd, buf, sizeof buf);
-    if (n <= 0) return like;
+  for (const Known& entry : entries) {
+    if (::strcasecmp(entry.name.c_str(), name.c_str()) != 0) continue;
+    if (entry.name == name) return entry;
+    if (like.name.empty()) like = entry;
+  }
+  return like;
+}
+
+// Lists a directory in its order, keeping it open (a directory that cannot be read to its end
+// counts as read); false when it cannot be opened (errno says why). Read with getdents64 into a
+// buffer of its own: fdopendir would check the descriptor (fstat, two fcntl) and allocate a
+// buffer at every listing, and most files a program writes are new, so looked for.
+bool DosFs::readListing(const std::string& dir, Listing* listing) {
+  listing->fd = openToRead(dir, O_DIRECTORY);
+  if (listing->fd < 0) return false;
+  alignas(dirent64) char buf[16384];
+  for (ssize_t n; (n = ::getdents64(listing->fd, buf, sizeof buf)) > 0;) {
     for (ssize_t at = 0; at < n;) {
       const auto* e = reinterpret_cast<const dirent64*>(buf + at);
-      if (::strcasecmp(e->d_name, name.c_str()) == 0) {
-        if (name == e->d_name) return {e->d_name, e->d_type};
-        if (like.name.empty()) like = {e->d_name, e->d_type};
-      }
+      listing->entries.push_back({e->d_name, e->d_type});
       at += e->d_reclen;
     }
   }
+  return true;
 }
 
 DosFs::DosFs(std::string workDir, std::map<char, std::string> drives, FaultPlan* faults,
@@ -184,18 +193,8 @@ void DosFs::forgetListings() const {
 
 const DosFs::Listing* DosFs::keptListing(const std::string& dir) const {
   if (auto it = listings_.find(dir); it != listings_.end()) return &it->second;
-  const int fd = openToRead(dir, O_DIRECTORY);
-  if (fd < 0) return nullptr;
   Listing listing;
-  listing.fd = fd;
-  alignas(dirent64) char buf[16384];
-  for (ssize_t n; (n = ::getdents64(fd, buf, sizeof buf)) > 0;) {
-    for (ssize_t at = 0; at < n;) {
-      const auto* e = reinterpret_cast<const dirent64*>(buf + at);
-      listing.entries.push_back({e->d_name, e->d_type});
-      at += e->d_reclen;
-    }
-  }
+  if (!readListing(dir, &listing)) return nullptr;
   return &listings_.emplace(dir, std::move(listing)).first->second;
 }
 
@@ -244,39 +243,27 @@ void DosFs::resolve(const std::string& dir, const std::string& part, Lookup& l,
   const bool toWrite = purpose == Purpose::kWrite;
   if (!toWrite && ::lstat(l.path.c_str(), &st) == 0) {
     known = {part, static_cast<unsigned char>(IFTODT(st.st_mode))};
-  } else if (keepListings_) {
-    const Listing* listing = keptListing(dir);
+  } else {
+    Listing read;
+    const Listing* listing =
+        keepListings_ ? keptListing(dir) : (readListing(dir, &read) ? &read : nullptr);
     if (!listing) {
       l.dirState = errno == ENOENT || errno == ENOTDIR ? DirState::kMissing : DirState::kUnreadable;
       return;
     }
-    for (const Known& entry : listing->entries) {
-      if (::strcasecmp(entry.name.c_str(), part.c_str()) != 0) continue;
-      if (entry.name == part) {
-        known = entry;
-        break;
+    known = entryLike(listing->entries, part);
+    if (!keepListings_) {
+      if (toWrite) {
+        keptDirFd_ = read.fd;
+        keptDir_ = dir;
+      } else {
+        ::close(read.fd);
       }
-      if (known.name.empty()) known = entry;
     }
     l.dirState = DirState::kListed;
     if (known.name.empty()) return;
     // From a listing kept since: checked as a kept name is before a write.
-    l.trusted = true;
-  } else {
-    const int fd = openToRead(dir, O_DIRECTORY);
-    if (fd < 0) {
-      l.dirState = errno == ENOENT || errno == ENOTDIR ? DirState::kMissing : DirState::kUnreadable;
-      return;
-    }
-    known = entryLike(fd, part);
-    if (toWrite) {
-      keptDirFd_ = fd;
-      keptDir_ = dir;
-    } else {
-      ::close(fd);
-    }
-    l.dirState = DirState::kListed;
-    if (known.name.empty()) return;
+    l.trusted = keepListings_;
   }
   l.found = true;
   l.type = known.type;
@@ -379,9 +366,9 @@ void DosFs::noteWritten(const Lookup& l, const std::string& dosName) {
   known_[l.dir][part] = {name, DT_REG};
   if (auto it = listings_.find(l.dir); it != listings_.end()) {
     std::vector<Known>& entries = it->second.entries;
-    bool listed = false;
-    for (const Known& entry : entries) listed = listed || entry.name == name;
-    if (!listed) entries.push_back({name, DT_REG});
+    if (std::none_of(entries.begin(), entries.end(),
+                     [&](const Known& e) { return e.name == name; }))
+      entries.push_back({name, DT_REG});
   }
 }
 

@@ -103,7 +103,7 @@ class DosFs {
     std::string name;  // the entry on the host
     unsigned char type = 0;
   };
-  static Known entryLike(int dirFd, const std::string& name);
+  static Known entryLike(const std::vector<Known>& entries, const std::string& name);
   Lookup lookUp(const std::string& dosName, Purpose purpose = Purpose::kLook) const;
   Lookup lookUpToWrite(const std::string& dosName) const;
   // Resolves `part` in the host directory `dir` into `l` (path, found, type, dirState), for the
@@ -124,6 +124,7 @@ class DosFs {
     int fd = -1;
     std::vector<Known> entries;
   };
+  static bool readListing(const std::string& dir, Listing* listing);
   // The kept listing of `dir`, read now when there is none; nullptr when it cannot be opened
   // (errno says why).
   const Listing* keptListing(const std::string& dir) const;

@@ -100,13 +100,19 @@ class Driver {
   // Made at the first program, after the driver's own settings were read: the driver's own
   // printouts leave no note.
   std::unique_ptr<PrintedOutput> printed_;
-  // The entry recordAhead made, and how the files it was read from stood before it read them:
-  // the test's files in VANTDATA and all of TEMPSTOR.
-  struct RecordedAhead {
+  // What a record of a test is read from: the test's files in VANTDATA and all of TEMPSTOR as
+  // they stand, with the run's date and whether the analysis ran.
+  struct RecordSource {
     std::string stem;
     bool analysed;
-    std::string date;  // the run's date the record took
+    std::string date;
     Listing data, scratch;
+    bool operator==(const RecordSource&) const = default;
+  };
+  RecordSource recordSource(const std::string& stem, bool analysed);
+  // The entry recordAhead made, and its source as it stood before the files were read.
+  struct RecordedAhead {
+    RecordSource source;
     int64_t entryId;
   };
   std::optional<RecordedAhead> ahead_;

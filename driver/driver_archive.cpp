@@ -48,6 +48,11 @@ Listing filesOfTest(Listing all, const std::string& stem) {
 
 }  // namespace
 
+Driver::RecordSource Driver::recordSource(const std::string& stem, bool analysed) {
+  return {stem, analysed, run_.date(), filesOfTest(listing(hostDir("VANTDATA")), stem),
+          listing(hostDir("TEMPSTOR"))};
+}
+
 archive::TestRecord Driver::readRun(const std::string& data, const archive::FolderTest& files,
                                     bool analysed) {
   return archive::readTest(
@@ -59,15 +64,13 @@ archive::TestRecord Driver::readRun(const std::string& data, const archive::Fold
 
 void Driver::recordRun(const std::string& stem, bool finished, bool analysed) {
   std::optional<RecordedAhead> ahead = std::exchange(ahead_, std::nullopt);
-  if (ahead && ahead->stem != stem) ahead.reset();
-  const std::string data = hostDir("VANTDATA");
-  if (ahead && ahead->analysed == analysed && ahead->date == run_.date() &&
-      ahead->data == filesOfTest(listing(data), stem) &&
-      ahead->scratch == listing(hostDir("TEMPSTOR"))) {
+  if (ahead && ahead->source.stem != stem) ahead.reset();
+  if (ahead && ahead->source == recordSource(stem, analysed)) {
     if (finished) withArchive([&](archive::Archive& a) { a.markFinished(ahead->entryId); });
     return;
   }
   // One look at the test's files serves the record and the note of what VANTDATA holds.
+  const std::string data = hostDir("VANTDATA");
   const archive::FolderTest files = archive::testInFolder(data, stem);
   withArchive([&](archive::Archive& a) {
     if (files.files.empty()) {
@@ -88,11 +91,9 @@ void Driver::recordRun(const std::string& stem, bool finished, bool analysed) {
 // test as it always does, and says what failed.
 void Driver::recordAhead(const std::string& stem, bool analysed) {
   if (!archive_) return;
-  const std::string data = hostDir("VANTDATA");
   // Taken before the files are read: any file written from here on differs afterwards.
-  RecordedAhead ahead{
-      stem, analysed, run_.date(), filesOfTest(listing(data), stem), listing(hostDir("TEMPSTOR")),
-      0};
+  RecordedAhead ahead{recordSource(stem, analysed), 0};
+  const std::string data = hostDir("VANTDATA");
   const archive::FolderTest files = archive::testInFolder(data, stem);
   if (files.files.empty()) return;
   archive::TestRecord test = readRun(data, files, analysed);
