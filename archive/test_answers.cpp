@@ -1,6 +1,4 @@
 // A test's answers, its person and its mean daily intake, read through the format modules.
-#include <strings.h>
-
 #include <algorithm>
 #include <optional>
 
@@ -44,32 +42,14 @@ std::optional<PersonalFacts> personOf(Reader& reader, const TestRecord& r) {
   return facts;
 }
 
-// The test's file of that name, as it was read with the others, when exactly one of them has
-// the name without regard to case, as the programs look it up.
-const StoredFile* heldFile(const TestRecord& r, const std::string& name) {
-  const StoredFile* held = nullptr;
-  for (const StoredFile& f : r.files) {
-    if (f.fromScratch || ::strcasecmp(f.name.c_str(), name.c_str()) != 0) continue;
-    if (held) return nullptr;
-    held = &f;
-  }
-  return held;
-}
-
 }  // namespace
 
 void readIntake(Reader& reader, TestRecord& r) {
   std::optional<catalog::Components> mean;
   tryRead([&] {
-    // The nutrient files name VANTDATA; here they are read from the reader's folder. Their
-    // lines come from the bytes already read, unless the reading would fail: then it fails as
-    // the reading of the file does.
+    // The nutrient files name VANTDATA; here they are read from the reader's folder.
     mean = catalog::readNutrientFiles(r.stem, [&](const std::string& name, size_t needed) {
              const std::string file = name.substr(name.find('\\') + 1);
-             if (const StoredFile* held = heldFile(r, file)) {
-               std::vector<std::string> lines = splitLines(held->bytes);
-               if (lines.size() >= needed) return lines;
-             }
              return readLinesAtLeast(*reader.run, reader.prefix + reader.dir + "\\" + file,
                                      static_cast<double>(needed));
            }).mean;

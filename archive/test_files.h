@@ -89,6 +89,8 @@ std::vector<StoredFile> readFiles(const std::string& dir, const std::vector<std:
 struct ScratchSource {
   std::string installDir;  // host directory holding TEMPSTOR
 };
+// Whether a name in TEMPSTOR is one of those hand-off files (without regard to case).
+bool isScratchFile(const std::string& name);
 
 // Reads the test of `stem` from the folder. `scratch`: the hand-off files of the analysis that
 // just ran for it. The date taken is `runDate` (mm-dd-yyyy) when given, else the date of the D1

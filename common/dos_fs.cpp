@@ -280,7 +280,7 @@ DosFs::Lookup DosFs::lookUp(const std::string& dosName, Purpose purpose) const {
   if (rest.size() >= 2 && rest[1] == ':') {
     if (!std::isalpha(static_cast<unsigned char>(rest[0])))
       throw DosError(kErrBadFileName, dosName);
-    if (std::string dir = driveDir(rest[0]); dir != workDir_) base = std::move(dir);
+    base = baseDir(rest[0]);
     rest.erase(0, 2);
   }
   if (rest.empty()) throw DosError(kErrBadFileName, dosName);
@@ -318,6 +318,22 @@ DosFs::Lookup DosFs::lookUp(const std::string& dosName, Purpose purpose) const {
     }
     if (!stale || attempt > 0) return l;
     forget();
+  }
+}
+
+std::string DosFs::baseDir(char letter) const {
+  std::string dir = driveDir(letter);
+  return dir == workDir_ ? here_ : dir;
+}
+
+void DosFs::preload(char drive, const std::string& folder,
+                    std::vector<std::pair<std::string, std::string>> files) {
+  const std::string base = baseDir(drive);
+  const std::string dir = base + "/" + folder;
+  known_[base][folder] = {folder, DT_DIR};
+  for (auto& [name, bytes] : files) {
+    known_[dir][name] = {name, DT_REG};
+    preloaded_[dir + "/" + name] = std::move(bytes);
   }
 }
 
@@ -393,6 +409,10 @@ std::vector<std::string> DosFs::readFile(const std::string& dosName) {
   Lookup l;
   for (int attempt = 0; fd < 0; ++attempt) {
     l = lookUp(dosName, Purpose::kRead);
+    if (auto it = preloaded_.find(l.path); it != preloaded_.end()) {
+      if (l.fd >= 0) ::close(l.fd);
+      return splitLines(it->second);
+    }
     fd = l.fd;
     if (fd >= 0) break;
     requireDirectory(l, dosName);

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vt {
@@ -86,6 +87,13 @@ class DosFs {
   void keepListings() { keepListings_ = true; }
   void forgetListings() const;
 
+  // Files of the folder `folder` of a drive whose bytes the caller has just read whole, by their
+  // names there: a read of one of them takes those bytes, and the lookup of the folder and of
+  // those names looks at nothing on the host. For the archive, which reads a test's files whole
+  // and then reads the same files through the suite's formats.
+  void preload(char drive, const std::string& folder,
+               std::vector<std::pair<std::string, std::string>> files);
+
  private:
   enum class DirState { kListed, kMissing, kUnreadable };
   // A suite name looked up: its host path, its directory, and what the lookup knew of both.
@@ -137,6 +145,8 @@ class DosFs {
 
   // The absolute form of a path of a lookup.
   std::string absolute(const std::string& path) const;
+  // The host directory a suite name with this drive letter is looked up from.
+  std::string baseDir(char letter) const;
 
   std::string workDir_;
   std::string here_;  // the working directory as the system calls name it: "." or workDir_
@@ -156,6 +166,8 @@ class DosFs {
   mutable std::string keptDir_;
   bool keepListings_ = false;
   mutable std::map<std::string, Listing> listings_;
+  // Host path -> bytes, of preload.
+  std::map<std::string, std::string> preloaded_;
 };
 
 // A file written whole, first under a temporary name beside its target: ".<name>.XXXXXX" in the

@@ -285,6 +285,24 @@ TEST_F(DosFsTest, SyncsOfAWriteCountAndTheirFailureIsTheWrites) {
   }
 }
 
+// Files given by their bytes are read from them, in any case the suite writes their names, and
+// under their own names with no look at the disk; the folder's other files are read from the
+// disk, and a write there writes the disk.
+TEST_F(DosFsTest, PreloadedFilesAreReadFromTheirBytes) {
+  std::ofstream(root / "data" / "VANTDATA" / "X.A1") << "on disk\r\n";
+  std::ofstream(root / "data" / "VANTDATA" / "X.A2") << "other\r\n";
+  DosFs d = make();
+  d.preload('B', "VANTDATA", {{"X.A1", "held\r\nlines\r\n"}});
+  const std::vector<std::string> held = {"held", "lines"};
+  EXPECT_EQ(d.readFile("B:vantdata\\x.a1"), held);
+  fs::remove(root / "data" / "VANTDATA" / "X.A1");
+  EXPECT_EQ(d.readFile("B:VANTDATA\\X.A1"), held);
+  EXPECT_EQ(d.readFile("B:VANTDATA\\X.A2"), std::vector<std::string>{"other"});
+  EXPECT_THROW(d.readFile("B:VANTDATA\\X.A3"), DosError);
+  d.commitFile("B:VANTDATA\\X.A3", {"new"});
+  EXPECT_EQ(slurp(root / "data" / "VANTDATA" / "X.A3"), "new\r\n");
+}
+
 TEST(TemporaryFiles, TheirNamesTellTheirTargets) {
   EXPECT_EQ(temporaryTarget(".12345678.9A1.cy8Jcs"), "12345678.9A1");
   EXPECT_EQ(temporaryTarget(".SSN.AbC123"), "SSN");

@@ -100,8 +100,8 @@ class Driver {
   // Made at the first program, after the driver's own settings were read: the driver's own
   // printouts leave no note.
   std::unique_ptr<PrintedOutput> printed_;
-  // What a record of a test is read from: the test's files in VANTDATA and all of TEMPSTOR as
-  // they stand, with the run's date and whether the analysis ran.
+  // What a record of a test is read from: the test's files in VANTDATA and, when the analysis
+  // ran, its hand-off files in TEMPSTOR as they stand, with the run's date and whether it ran.
   struct RecordSource {
     std::string stem;
     bool analysed;

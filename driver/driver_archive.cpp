@@ -1,5 +1,6 @@
 // The driver's use of the archive: opening it, recording the tests run through the menu, and
 // the questions the menu asks of it; a failure of the archive never stops a test.
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -40,17 +41,32 @@ std::vector<archive::EntrySummary> Driver::storedTests() {
 
 namespace {
 
-// The test's files of a listing of VANTDATA.
-Listing filesOfTest(Listing all, const std::string& stem) {
-  std::erase_if(all, [&](const auto& file) { return !archive::isFileOfTest(file.first, stem); });
-  return all;
+// The test's files as testInFolder finds them, from their stamps: sorted, with the newest
+// change and the total size.
+archive::FolderTest testOfStamps(const std::string& stem, const Listing& files) {
+  archive::FolderTest test{stem, {}, 0, 0};
+  for (const auto& [name, stamp] : files) {
+    if (test.files.empty()) test.stem = name.substr(0, name.find('.') + 2);
+    test.files.push_back(name);
+    test.newestChange = std::max(test.newestChange, stamp.changed);
+    test.totalSize += stamp.size;
+  }
+  return test;
 }
 
 }  // namespace
 
+// Of TEMPSTOR a record takes only the analysis's hand-off files, and only when it ran.
 Driver::RecordSource Driver::recordSource(const std::string& stem, bool analysed) {
-  return {stem, analysed, run_.date(), filesOfTest(listing(hostDir("VANTDATA")), stem),
-          listing(hostDir("TEMPSTOR"))};
+  RecordSource source{
+      stem,
+      analysed,
+      run_.date(),
+      listing(hostDir("VANTDATA"),
+              [&](const std::string& name) { return archive::isFileOfTest(name, stem); }),
+      {}};
+  if (analysed) source.scratch = listing(hostDir("TEMPSTOR"), archive::isScratchFile);
+  return source;
 }
 
 archive::TestRecord Driver::readRun(const std::string& data, const archive::FolderTest& files,
@@ -65,13 +81,16 @@ archive::TestRecord Driver::readRun(const std::string& data, const archive::Fold
 void Driver::recordRun(const std::string& stem, bool finished, bool analysed) {
   std::optional<RecordedAhead> ahead = std::exchange(ahead_, std::nullopt);
   if (ahead && ahead->source.stem != stem) ahead.reset();
-  if (ahead && ahead->source == recordSource(stem, analysed)) {
+  std::optional<RecordSource> now;
+  if (ahead) now = recordSource(stem, analysed);
+  if (ahead && ahead->source == *now) {
     if (finished) withArchive([&](archive::Archive& a) { a.markFinished(ahead->entryId); });
     return;
   }
   // One look at the test's files serves the record and the note of what VANTDATA holds.
   const std::string data = hostDir("VANTDATA");
-  const archive::FolderTest files = archive::testInFolder(data, stem);
+  const archive::FolderTest files =
+      now ? testOfStamps(stem, now->data) : archive::testInFolder(data, stem);
   withArchive([&](archive::Archive& a) {
     if (files.files.empty()) {
       if (ahead) a.forget(ahead->entryId);
@@ -94,7 +113,7 @@ void Driver::recordAhead(const std::string& stem, bool analysed) {
   // Taken before the files are read: any file written from here on differs afterwards.
   RecordedAhead ahead{recordSource(stem, analysed), 0};
   const std::string data = hostDir("VANTDATA");
-  const archive::FolderTest files = archive::testInFolder(data, stem);
+  const archive::FolderTest files = testOfStamps(stem, ahead.source.data);
   if (files.files.empty()) return;
   archive::TestRecord test = readRun(data, files, analysed);
   test.finished = false;

@@ -5,11 +5,12 @@
 
 namespace vt::driver {
 
-Listing listing(const std::string& dir) {
+Listing listing(const std::string& dir, const std::function<bool(const std::string&)>& wanted) {
   Listing files;
   DIR* d = ::opendir(dir.c_str());
   if (!d) return files;
   while (const dirent* entry = ::readdir(d)) {
+    if (wanted && !wanted(entry->d_name)) continue;
     struct stat st {};
     if (::fstatat(::dirfd(d), entry->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
     files[entry->d_name] = {

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -16,8 +17,10 @@ struct FileStamp {
   int64_t size;
   bool operator==(const FileStamp&) const = default;
 };
-// Name to stamp of every regular file of a folder (empty when it cannot be read).
+// Name to stamp of every regular file of a folder (empty when it cannot be read), or of those
+// whose names `wanted` takes.
 using Listing = std::map<std::string, FileStamp>;
-Listing listing(const std::string& dir);
+Listing listing(const std::string& dir,
+                const std::function<bool(const std::string& name)>& wanted = nullptr);
 
 }  // namespace vt::driver
