@@ -109,8 +109,8 @@ struct ChildPlan {
   const char* dir;
   int keysFd;
   pid_t driver;
-  sigset_t mask;               // the signal mask the program starts with
-  const cpu_set_t* elsewhere;  // where the program starts, when not beside the driver
+  sigset_t mask;             // the signal mask the program starts with
+  const cpu_set_t* startOn;  // the processors the program starts on (nullptr: the driver's)
 };
 
 int childUntilExec(void* arg) {
@@ -138,7 +138,7 @@ int childUntilExec(void* arg) {
     ::dup2(plan.keysFd, STDIN_FILENO);
     ::close(plan.keysFd);
   }
-  if (plan.elsewhere) ::sched_setaffinity(0, sizeof(cpu_set_t), plan.elsewhere);
+  if (plan.startOn) ::sched_setaffinity(0, sizeof(cpu_set_t), plan.startOn);
   ::sigprocmask(SIG_SETMASK, &plan.mask, nullptr);
   ::execve(plan.exe, plan.argv, plan.envp);
   ::_exit(127);
@@ -157,15 +157,21 @@ pid_t startChild(ChildPlan& plan) {
   return ::clone(childUntilExec, top, CLONE_VM | CLONE_VFORK | SIGCHLD, &plan);
 }
 
-// The processors the driver may use, and those without the one it runs on now; false when it
+// The processors the driver may use, and where a program starts: with work to do meanwhile on
+// all of them but the one the driver runs on now, else on that one alone. False when the driver
 // may use only that one.
-bool processorsApart(cpu_set_t* allowed, cpu_set_t* elsewhere) {
+bool placeProgram(bool meanwhile, cpu_set_t* allowed, cpu_set_t* startOn) {
   const int cpu = ::sched_getcpu();
   if (cpu < 0 || cpu >= CPU_SETSIZE || ::sched_getaffinity(0, sizeof *allowed, allowed) != 0 ||
       CPU_COUNT(allowed) < 2 || !CPU_ISSET(cpu, allowed))
     return false;
-  *elsewhere = *allowed;
-  CPU_CLR(cpu, elsewhere);
+  if (meanwhile) {
+    *startOn = *allowed;
+    CPU_CLR(cpu, startOn);
+  } else {
+    CPU_ZERO(startOn);
+    CPU_SET(cpu, startOn);
+  }
   return true;
 }
 
@@ -207,12 +213,14 @@ int Launcher::launch(const std::string& program, const std::function<void()>& me
   char* argv[] = {exeArg.data(), nullptr};
   // With work to do meanwhile, the program starts on another processor than the driver's: the
   // driver goes on where its caches are warm, and the two do not share one processor until the
-  // scheduler parts them, each taking twice as long. Once started, the program may use every
-  // processor the driver may.
-  cpu_set_t allowed, elsewhere;
-  const bool apart = meanwhile && processorsApart(&allowed, &elsewhere);
+  // scheduler parts them, each taking twice as long. Else it starts on the driver's, which only
+  // waits for it: the scheduler would start it on an idle one, and the wake-ups across
+  // processors, of the program and then of the driver as it ends, cost about 0.1 ms each on a
+  // virtual machine. Once started, the program may use every processor the driver may.
+  cpu_set_t allowed, startOn;
+  const bool placed = placeProgram(static_cast<bool>(meanwhile), &allowed, &startOn);
   ChildPlan plan{exe.c_str(), argv,       envp.data(), installDir_.c_str(),
-                 fd,          ::getpid(), before,      apart ? &elsewhere : nullptr};
+                 fd,          ::getpid(), before,      placed ? &startOn : nullptr};
   // Every signal waits until the child has its own dispositions.
   sigset_t all;
   sigfillset(&all);
@@ -222,7 +230,7 @@ int Launcher::launch(const std::string& program, const std::function<void()>& me
   if (pid > 0) {
     g_child = pid;
     ::sigprocmask(SIG_SETMASK, &before, nullptr);
-    if (apart) ::sched_setaffinity(pid, sizeof allowed, &allowed);
+    if (placed) ::sched_setaffinity(pid, sizeof allowed, &allowed);
     if (meanwhile) {
       try {
         meanwhile();
