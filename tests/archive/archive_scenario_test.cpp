@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <thread>
 
 #include "tests/support/driver_scenario.h"
@@ -405,12 +407,44 @@ TEST_F(ArchiveScenario, AFullDiskUnderTheArchiveCostsNoTestFile) {
   EXPECT_EQ(next.output, "1\t123456789\t1992-03-25\tPAT DOE\t2\tfinished\n");
 }
 
+// A copy of the driver beside the built programs, where `standIns` (program name -> shell
+// commands) replace some of them, as VANTIRO_BIN for the run of `keys`; the driver finds its
+// programs beside itself.
+RunResult runWithStandIns(Scenario& t, const std::map<std::string, std::string>& standIns,
+                          const std::string& keys) {
+  const char* built = std::getenv("VANTIRO_BIN");
+  const fs::path programs = fs::absolute(built ? built : "build/bin");
+  const fs::path bin = fs::path(t.dir()) / ".bin";
+  fs::create_directories(bin);
+  std::error_code ec;
+  fs::create_hard_link(programs / "vantiro", bin / "vantiro", ec);
+  if (ec) fs::copy_file(programs / "vantiro", bin / "vantiro");
+  for (const auto& e : fs::directory_iterator(programs)) {
+    const std::string name = e.path().filename().string();
+    if (name == "vantiro") continue;
+    if (auto it = standIns.find(name); it != standIns.end()) {
+      // The real program stays at hand as ".NAME".
+      fs::create_symlink(e.path(), bin / ("." + name));
+      t.writeRaw(".bin/" + name, "#!/bin/sh\n" + it->second + "\n");
+      fs::permissions(bin / name, fs::perms::owner_all);
+    } else {
+      fs::create_symlink(e.path(), bin / name);
+    }
+  }
+  ::setenv("VANTIRO_BIN", bin.c_str(), 1);
+  RunResult r = t.run("vantiro", keys);
+  if (built) {
+    ::setenv("VANTIRO_BIN", built, 1);
+  } else {
+    ::unsetenv("VANTIRO_BIN");
+  }
+  return r;
+}
+
 // The test is recorded while its last program (the dietary table) runs. A stand-in for that
 // program shows that the record follows what the program leaves: a file it rewrites once the
 // record was made, a failure that stops the test.
 TEST_F(ArchiveScenario, TheRecordMadeWhileTheLastProgramRunsIsTheTestAsItEnds) {
-  const char* built = std::getenv("VANTIRO_BIN");
-  const fs::path programs = fs::absolute(built ? built : "build/bin");
   struct Case {
     const char* script;  // the stand-in's shell commands
     const char* p4;      // the bytes the archive keeps of P4 then, in hexadecimal
@@ -426,25 +460,7 @@ TEST_F(ArchiveScenario, TheRecordMadeWhileTheLastProgramRunsIsTheTestAsItEnds) {
     SCOPED_TRACE(c.script);
     Scenario t;
     t.env["VANTIRO_HOME"] = t.dir();
-    // The driver finds its programs beside itself: a copy of it, the built programs, the
-    // stand-in.
-    const fs::path bin = fs::path(t.dir()) / ".bin";
-    fs::create_directories(bin);
-    std::error_code ec;
-    fs::create_hard_link(programs / "vantiro", bin / "vantiro", ec);
-    if (ec) fs::copy_file(programs / "vantiro", bin / "vantiro");
-    for (const auto& e : fs::directory_iterator(programs))
-      if (e.path().filename() != "vantiro" && e.path().filename() != "nutritab")
-        fs::create_symlink(e.path(), bin / e.path().filename());
-    t.writeRaw(".bin/nutritab", std::string("#!/bin/sh\n") + c.script + "\n");
-    fs::permissions(bin / "nutritab", fs::perms::owner_all);
-    ::setenv("VANTIRO_BIN", bin.c_str(), 1);
-    const RunResult r = t.run("vantiro", bothTest("PAT DOE"));
-    if (built) {
-      ::setenv("VANTIRO_BIN", built, 1);
-    } else {
-      ::unsetenv("VANTIRO_BIN");
-    }
+    const RunResult r = runWithStandIns(t, {{"nutritab", c.script}}, bothTest("PAT DOE"));
     EXPECT_EQ(r.status, 0) << r.errorOutput;
     EXPECT_EQ(sqlOf(t, "SELECT count(*) FROM entry"), Lines{"1"});
     EXPECT_EQ(sqlOf(t, "SELECT CASE finished WHEN 1 THEN 'finished' ELSE 'stopped' END FROM entry"),
@@ -453,6 +469,30 @@ TEST_F(ArchiveScenario, TheRecordMadeWhileTheLastProgramRunsIsTheTestAsItEnds) {
       EXPECT_EQ(sqlOf(t, "SELECT hex(bytes) FROM entry_file WHERE name LIKE '%P4'"), Lines{c.p4});
     }
   }
+}
+
+// The driver starts a program on a processor of its choice, and the program then may use every
+// processor the driver may: one that works beside the driver (the report) and one the driver
+// records the test beside (the dietary table).
+TEST_F(ArchiveScenario, EveryProgramMayUseTheProcessorsOfTheDriver) {
+  Scenario t;
+  t.env["VANTIRO_HOME"] = t.dir();
+  const std::string record = "sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/$$/status > ";
+  const RunResult r = runWithStandIns(
+      t,
+      {{"reporter", record + "reporter.cpus; exec \"$(dirname \"$0\")/.reporter\""},
+       {"nutritab", record + "nutritab.cpus; exec \"$(dirname \"$0\")/.nutritab\""}},
+      bothTest("PAT DOE"));
+  EXPECT_EQ(r.status, 0) << r.errorOutput;
+  // The driver's are this process's.
+  std::string own;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("Cpus_allowed_list:", 0) == 0)
+      own = line.substr(line.find_first_not_of(" \t", 18));
+  EXPECT_EQ(t.read("reporter.cpus"), Lines{own});
+  EXPECT_EQ(t.read("nutritab.cpus"), Lines{own});
+  EXPECT_EQ(sqlOf(t, "SELECT finished FROM entry"), Lines{"1"});
 }
 
 // A second driver in the installation while a test runs offers only what reads stored tests,
