@@ -464,8 +464,14 @@ void DosFs::checkWritable(const std::string& dosName) {
   if (faults_->mayFail(FaultPlan::kWrite)) closeKeptDir();
   requireDirectory(l, dosName);
   if (isDirectory(l)) throw DosError(kErrPathAccess, dosName);
-  // Also tells a directory that has gone since it was listed (76, as above).
-  if (::access(l.dir.c_str(), W_OK) != 0) throw DosError(errnoToDos(errno), dosName);
+  // Also tells a directory that has gone since it was listed (76, as above). A kept listing
+  // keeps the answer too, until the program waits; a folder made read-only meanwhile then fails
+  // the write itself, with the same error.
+  auto kept = listings_.find(l.dir);
+  if (kept == listings_.end() || !kept->second.writable) {
+    if (::access(l.dir.c_str(), W_OK) != 0) throw DosError(errnoToDos(errno), dosName);
+    if (kept != listings_.end()) kept->second.writable = true;
+  }
   writableName_ = dosName;
   writable_ = l;
   writableAt_ = lookups_;

@@ -131,6 +131,7 @@ class DosFs {
   struct Listing {
     int fd = -1;
     std::vector<Known> entries;
+    bool writable = false;  // access() said so
   };
   static bool readListing(const std::string& dir, Listing* listing);
   // The kept listing of `dir`, read now when there is none; nullptr when it cannot be opened
