@@ -137,6 +137,30 @@ void setJoined(std::string& path, const std::string& dir, const std::string& nam
   path += name;
 }
 
+// Reads a file from where it stands to its end, or until it holds more than `most` bytes, into
+// `bytes` itself: a buffer on the stack would take the program's stack pages further down than
+// anything else it does, each a new page the kernel has to provide. False (errno set) when a
+// read fails; what was read stays.
+bool readToEnd(int fd, std::string& bytes, size_t most) {
+  size_t used = bytes.size();
+  for (;;) {
+    if (bytes.size() < used + 4096) bytes.resize(std::max(used + 4096, bytes.size() * 2));
+    const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int e = errno;
+      bytes.resize(used);
+      errno = e;
+      return false;
+    }
+    if (n == 0) break;
+    used += static_cast<size_t>(n);
+    if (used > most) break;
+  }
+  bytes.resize(used);
+  return true;
+}
+
 bool isDir(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -426,18 +450,11 @@ std::vector<std::string> DosFs::readFile(const std::string& dosName) {
     throw DosError(e == ENOENT ? kErrFileNotFound : errnoToDos(e), dosName);
   }
   std::string bytes;
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      // A directory opened by this name reads as EISDIR: error 75, as for any other path.
-      int e = errno;
-      ::close(fd);
-      throw DosError(errnoToDos(e), dosName);
-    }
-    if (n == 0) break;
-    bytes.append(buf, static_cast<size_t>(n));
+  if (!readToEnd(fd, bytes, SIZE_MAX)) {
+    // A directory opened by this name reads as EISDIR: error 75, as for any other path.
+    int e = errno;
+    ::close(fd);
+    throw DosError(errnoToDos(e), dosName);
   }
   ::close(fd);
   // Opened at once, it was not looked at: what was read is no directory.
@@ -669,14 +686,7 @@ std::optional<std::string> hostFileBytes(const std::string& path, size_t most) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return std::nullopt;
   std::string bytes;
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    bytes.append(buf, static_cast<size_t>(n));
-    if (bytes.size() > most) break;
-  }
+  readToEnd(fd, bytes, most);
   ::close(fd);
   if (bytes.size() > most) return std::nullopt;
   return bytes;
