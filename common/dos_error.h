@@ -24,6 +24,8 @@ enum ErrorNumber : int {
 
 // Short description of an error number, as the platform's error report names it.
 std::string errorText(int number);
+// The error number of a failed system call, by its errno.
+int errnoToDos(int e);
 
 // A failed file, disk or printer operation (or a program step that declares one).
 class DosError : public std::runtime_error {

@@ -112,6 +112,9 @@ class DosFs {
     unsigned char type = 0;
   };
   static Known entryLike(const std::vector<Known>& entries, const std::string& name);
+  // Opens for reading without marking the access time, which would write the inode of every
+  // file and directory the suite reads after writing it; only files of others refuse that.
+  static int openToRead(const std::string& path, int flags);
   Lookup lookUp(const std::string& dosName, Purpose purpose = Purpose::kLook) const;
   Lookup lookUpToWrite(const std::string& dosName) const;
   // Resolves `part` in the host directory `dir` into `l` (path, found, type, dirState), for the
