@@ -23,7 +23,7 @@ namespace {
 bool readToEnd(int fd, std::string& bytes, size_t most) {
   size_t used = bytes.size();
   for (;;) {
-    if (used == bytes.size()) bytes.resize(std::max<size_t>(4096, used * 2));
+    if (used == bytes.size()) bytes.resize(std::max<size_t>(1024, used * 2));
     const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
