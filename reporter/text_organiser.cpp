@@ -1,6 +1,8 @@
 #include "reporter/text_organiser.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 namespace vt::reporter {
 
@@ -19,6 +21,8 @@ class Entries {
     if (i >= items_.size()) items_.resize(i + 1);
     return items_[i];
   }
+  // The entry, moved out: it reads empty from then on.
+  std::string take(size_t i) { return i < items_.size() ? std::move(items_[i]) : std::string(); }
   void clear() { items_.clear(); }
 
  private:
@@ -34,14 +38,14 @@ bool isSentenceEnd(char c) {
 }
 
 // Blanks between an open line and a piece joined whole to it.
-std::string wholeSeparator(const std::string& line, const std::string& piece) {
+std::string_view wholeSeparator(const std::string& line, const std::string& piece) {
   const bool pieceBlank = !piece.empty() && piece.front() == ' ';
   if (!line.empty() && isSentenceEnd(line.back())) return pieceBlank ? " " : "  ";
   return pieceBlank ? "" : " ";
 }
 
 // Blanks between an open line and the part of a piece joined to it.
-std::string partialSeparator(const std::string& line, const std::string& piece) {
+std::string_view partialSeparator(const std::string& line, const std::string& piece) {
   const bool pieceBlank = !piece.empty() && piece.front() == ' ';
   if (!line.empty() && isSentenceEnd(line.back())) return pieceBlank ? " " : "  ";
   if (!line.empty() && line.back() == ' ') return "";
@@ -51,17 +55,19 @@ std::string partialSeparator(const std::string& line, const std::string& piece) 
 }  // namespace
 
 OrganisedText organiseText(const std::vector<std::string>& sourceLines) {
-  // Phase 1: the non-empty source lines.
-  std::vector<std::string> listA;
+  // Phase 1: the non-empty source lines. The phases move their texts on rather than copy them:
+  // a report has a few hundred pieces.
+  std::vector<std::string_view> listA;
   const size_t used = std::min(sourceLines.size(), kSourceLinesUsed);
+  listA.reserve(used);
   for (size_t i = 0; i < used; ++i)
     if (!sourceLines[i].empty()) listA.push_back(sourceLines[i]);
 
   // Phase 2: pieces of at most 64 characters, an empty entry before every topic but the first.
   Entries lines;
   size_t write = 1;
-  for (const std::string& whole : listA) {
-    std::string rest = whole;
+  for (const std::string_view whole : listA) {
+    std::string_view rest = whole;
     for (;;) {
       if (rest.front() == '*' && write > 1) ++write;
       if (rest.size() <= static_cast<size_t>(kLineWidth)) {
@@ -73,7 +79,7 @@ OrganisedText organiseText(const std::vector<std::string>& sourceLines) {
       // A run without any split character is cut at the width.
       if (p == 0) p = kLineWidth;
       lines.set(write++) = rest.substr(0, p);
-      rest.erase(0, p);
+      rest.remove_prefix(p);
       if (rest.empty()) break;
     }
   }
@@ -98,21 +104,23 @@ OrganisedText organiseText(const std::vector<std::string>& sourceLines) {
   Entries listB;
   size_t count = 0;
   for (size_t i = 1; i <= std::max<size_t>(endMark, 1); ++i)
-    if (!lines.at(i).empty()) listB.set(++count) = lines.at(i);
+    if (!lines.at(i).empty()) listB.set(++count) = lines.take(i);
   lines.clear();
 
   // Phase 5: reflow into lines, sentences two blanks apart, topics on lines of their own.
   k = 1;
   size_t j = 1;
   do {
-    const std::string piece = listB.at(j);
+    // Read before its entry is cut below.
+    const std::string& piece = listB.at(j);
     const bool topicStart = k > 1 && !piece.empty() && piece.front() == '*';
     const int room = kLineWidth - static_cast<int>(lines.at(k).size());
     const bool hasRoom = room > kMinRoom;
     if (hasRoom && !topicStart) {
       std::string& line = lines.set(k);
       if (piece.size() <= static_cast<size_t>(room)) {
-        line += wholeSeparator(line, piece) + piece;
+        line += wholeSeparator(line, piece);
+        line += piece;
         ++j;
         if (line.size() >= static_cast<size_t>(kCloseOpen)) ++k;
       } else {
@@ -121,7 +129,8 @@ OrganisedText organiseText(const std::vector<std::string>& sourceLines) {
         if (p == 0) {
           ++k;
         } else {
-          line += partialSeparator(line, piece) + piece.substr(0, p);
+          line += partialSeparator(line, piece);
+          line.append(piece, 0, p);
           std::string& left = listB.set(j);
           left.erase(0, p);
           if (left.empty()) ++j;
@@ -139,7 +148,7 @@ OrganisedText organiseText(const std::vector<std::string>& sourceLines) {
   OrganisedText text;
   text.organisedLineCount = static_cast<int>(k);
   text.organisedLines.resize(k + 1);
-  for (size_t i = 1; i <= k; ++i) text.organisedLines[i] = lines.at(i);
+  for (size_t i = 1; i <= k; ++i) text.organisedLines[i] = lines.take(i);
   return text;
 }
 
