@@ -155,6 +155,9 @@ std::vector<std::string> splitLines(const std::string& bytes) {
   std::vector<std::string> lines;
   const char* const data = bytes.data();
   const size_t size = bytes.size();
+  // Counted first, so that the lines are made in place and never moved as the list grows.
+  const size_t ends = static_cast<size_t>(std::count(data, data + size, '\n'));
+  lines.reserve(ends + (size > 0 && data[size - 1] != '\n' ? 1 : 0));
   size_t start = 0;
   auto take = [&](size_t end) {
     size_t length = end - start;
