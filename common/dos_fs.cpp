@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "common/dos_error.h"
 
@@ -174,28 +175,28 @@ void DosFs::resolve(const std::string& dir, const std::string& part, Lookup& l,
 DosFs::Lookup DosFs::lookUp(const std::string& dosName, Purpose purpose) const {
   ++lookups_;
   closeKeptDir();
-  std::string rest = dosName;
+  std::string_view rest = dosName;
   std::string base = here_;
   if (rest.size() >= 2 && rest[1] == ':') {
     if (!std::isalpha(static_cast<unsigned char>(rest[0])))
       throw DosError(kErrBadFileName, dosName);
     base = baseDir(rest[0]);
-    rest.erase(0, 2);
+    rest.remove_prefix(2);
   }
   if (rest.empty()) throw DosError(kErrBadFileName, dosName);
-  std::vector<std::string> parts;
-  std::string part;
   for (char ch : rest) {
     unsigned char u = static_cast<unsigned char>(ch);
     if (u < 32 || u == 127 || ch == '/' || ch == ':') throw DosError(kErrBadFileName, dosName);
-    if (ch == '\\') {
-      parts.push_back(part);
-      part.clear();
-    } else {
-      part += ch;
-    }
   }
-  parts.push_back(part);
+  // The components between the backslashes, each made once.
+  std::vector<std::string> parts;
+  parts.reserve(static_cast<size_t>(std::count(rest.begin(), rest.end(), '\\')) + 1);
+  for (size_t start = 0;;) {
+    const size_t end = rest.find('\\', start);
+    parts.emplace_back(rest.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
   for (const std::string& p : parts)
     if (p.empty() || p == "." || p == "..") throw DosError(kErrBadFileName, dosName);
 
