@@ -1,7 +1,6 @@
 // The commands on the archive: list its tests, restore one into VANTDATA, check it, export it.
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 
 #include "archive/export.h"
 #include "driver/command_support.h"
@@ -18,7 +17,7 @@ int listCommand(const std::vector<std::string>& args) {
   for (const archive::EntrySummary& e : a->list())
     out += std::to_string(e.id) + "\t" + e.idNumber + "\t" + e.taken + "\t" + e.name + "\t" +
            e.choice + "\t" + (e.finished ? "finished" : "stopped") + "\n";
-  std::cout << out;
+  printOut(out);
   return 0;
 }
 
@@ -38,8 +37,8 @@ int restoreCommand(const std::vector<std::string>& args) {
     if (!f.fromScratch) set.add(f.name, f.bytes);
   const int written = set.commit();
   a->noteVantdata(entry->stem, id);
-  std::cout << "entry " << id << " (" << entry->idNumber << ", " << entry->taken << "): " << written
-            << " file(s) put back into VANTDATA\n";
+  printOut("entry " + std::to_string(id) + " (" + entry->idNumber + ", " + entry->taken +
+           "): " + std::to_string(written) + " file(s) put back into VANTDATA\n");
   return 0;
 }
 
@@ -60,7 +59,7 @@ int checkCommand(const std::vector<std::string>& args) {
                            : "";
     throw CommandFailed("the archive is not sound: " + report.faults[0] + more);
   }
-  std::cout << "the archive is sound: " << report.entries << " entries\n";
+  printOut("the archive is sound: " + std::to_string(report.entries) + " entries\n");
   return 0;
 }
 
@@ -103,8 +102,8 @@ int exportCommand(const std::vector<std::string>& args) {
   } catch (const archive::ExportError& e) {
     throw CommandFailed(std::string(e.what()) + (e.exists() ? " (--force replaces it)" : ""));
   }
-  for (const std::string& note : result.notes) std::cerr << "vantiro: " << note << "\n";
-  std::cout << exportSummary(request, result) << "\n";
+  for (const std::string& note : result.notes) printError("vantiro: " + note + "\n");
+  printOut(exportSummary(request, result) + "\n");
   return 0;
 }
 

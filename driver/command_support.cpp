@@ -1,15 +1,43 @@
 // The pieces the commands of the command line share (command_support.h).
 #include "driver/command_support.h"
 
-#include <iostream>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "common/terminal.h"
 #include "driver/commands.h"
 
 namespace vt::driver {
 
+namespace {
+
+// A reader that went away ends the text quietly, as it ended a stream's.
+void writeWhole(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    text.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+}  // namespace
+
+void printOut(std::string_view text) {
+  writeWhole(STDOUT_FILENO, text);
+}
+
+void printError(std::string_view text) {
+  writeWhole(STDERR_FILENO, text);
+}
+
+void printProblem(std::string_view text) {
+  printError("vantiro: " + visibleControls(std::string(text)) + "\n");
+}
+
 int usageError() {
-  std::cerr << usage();
+  printError(usage());
   return 2;
 }
 
@@ -25,7 +53,7 @@ std::unique_ptr<archive::Archive> archiveOf(const std::optional<std::string>& di
   const Installation inst = enter(dir);
   std::string notice;
   std::unique_ptr<archive::Archive> a = archive::Archive::open(inst.dir, &notice);
-  if (!notice.empty()) std::cerr << "vantiro: " << visibleControls(notice) << "\n";
+  if (!notice.empty()) printProblem(notice);
   a->recordVantdata();
   return a;
 }

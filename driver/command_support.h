@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "archive/archive.h"
@@ -22,6 +23,13 @@ struct CommandFailed : std::runtime_error {
 
 // The usage text on standard error; returns the exit status 2.
 int usageError();
+
+// Text to standard output or standard error, written whole at once. The driver uses no streams:
+// their set-up cost about 0.1 ms at the start of every run, tests through the menu included.
+void printOut(std::string_view text);
+void printError(std::string_view text);
+// "vantiro: " and the text, its control characters made visible, as a line on standard error.
+void printProblem(std::string_view text);
 
 // The installation named by `dir` (the default one when none), entered; CommandFailed when it
 // cannot be.

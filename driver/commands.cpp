@@ -2,8 +2,6 @@
 // command (the commands themselves: archive_commands.cpp, folder_commands.cpp).
 #include "driver/commands.h"
 
-#include <iostream>
-
 #include "common/run.h"
 #include "common/terminal.h"
 #include "driver/command_support.h"
@@ -59,11 +57,11 @@ int runCommandLine(const std::vector<std::string>& args) {
   if (args.empty()) return runDriver(std::nullopt);
   const std::string& first = args[0];
   if (first == "-h" || first == "--help") {
-    std::cout << usage();
+    printOut(usage());
     return 0;
   }
   if (first == "--version") {
-    std::cout << "vantiro " << VANTIRO_VERSION << "\n";
+    printOut("vantiro " VANTIRO_VERSION "\n");
     return 0;
   }
   if (first == "--") {
@@ -78,9 +76,9 @@ int runCommandLine(const std::vector<std::string>& args) {
     try {
       return c.run(rest);
     } catch (const CommandFailed& e) {
-      std::cerr << "vantiro: " << visibleControls(e.what()) << "\n";
+      printProblem(e.what());
     } catch (const archive::ArchiveError& e) {
-      std::cerr << "vantiro: " << visibleControls(e.what()) << "\n";
+      printProblem(e.what());
     }
     return 1;
   }

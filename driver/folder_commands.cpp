@@ -1,7 +1,6 @@
 // The commands that exchange a test with a folder: its backup (and erasure afterwards) and its
 // retrieval, each copy compared with its original.
 #include <filesystem>
-#include <iostream>
 #include <set>
 
 #include "common/dos_error.h"
@@ -99,7 +98,7 @@ int backupCommand(const std::vector<std::string>& given) {
     if (flags->count("--with-history"))
       result += ", and its history of " + entries(a->eraseHistory(t.stem));
   }
-  std::cout << result << ".\n";
+  printOut(result + ".\n");
   return 0;
 }
 
@@ -122,8 +121,8 @@ int retrieveCommand(const std::vector<std::string>& given) {
   }
   const int n = copyAndCompare(t.folder, a->vantdataDir(), t.stem);
   a->recordVantdata();
-  std::cout << n << " file(s) of test " << t.idNumber << " were retrieved from " << t.folder
-            << " and compared.\n";
+  printOut(std::to_string(n) + " file(s) of test " + t.idNumber + " were retrieved from " +
+           t.folder + " and compared.\n");
   return 0;
 }
 

@@ -2,14 +2,14 @@
 // away from a terminal, and the menu run.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 
+#include "common/dos_fs.h"
 #include "common/printer_pdf.h"
 #include "common/terminal.h"
+#include "driver/command_support.h"
 #include "driver/driver.h"
 #include "driver/install.h"
 
@@ -36,6 +36,18 @@ void anchorSettingPaths() {
   }
 }
 
+// All of standard input.
+std::string allOfStandardInput() {
+  std::string bytes;
+  char buf[8192];
+  for (;;) {
+    const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return bytes;
+    bytes.append(buf, static_cast<size_t>(n));
+  }
+}
+
 }  // namespace
 
 int runDriver(const std::optional<std::string>& installArgument) {
@@ -45,7 +57,7 @@ int runDriver(const std::optional<std::string>& installArgument) {
   try {
     inst = enterInstallation(installArgument);
   } catch (const std::exception& e) {
-    std::cerr << "vantiro: " << visibleControls(e.what()) << "\n";
+    printProblem(e.what());
     return 1;
   }
   OpenedArchive opened = openArchive(inst.dir);
@@ -56,14 +68,10 @@ int runDriver(const std::optional<std::string>& installArgument) {
   std::unique_ptr<Keyboard> keyboard;
   MemorySource* keys = nullptr;
   if (settings.keysFile || !::isatty(STDIN_FILENO)) {
-    std::stringstream bytes;
-    if (settings.keysFile) {
-      std::ifstream in(*settings.keysFile, std::ios::binary);
-      bytes << in.rdbuf();
-    } else {
-      bytes << std::cin.rdbuf();
-    }
-    auto source = std::make_unique<MemorySource>(bytes.str());
+    // A keystroke file that cannot be read holds no keys.
+    std::string bytes =
+        settings.keysFile ? hostFileBytes(*settings.keysFile).value_or("") : allOfStandardInput();
+    auto source = std::make_unique<MemorySource>(std::move(bytes));
     keys = source.get();
     keyboard = std::make_unique<Keyboard>(std::move(source));
   }
