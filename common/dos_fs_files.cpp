@@ -16,10 +16,9 @@ namespace vt {
 
 namespace {
 
-// Reads a file from where it stands to its end, or until it holds more than `most` bytes, into
-// `bytes` itself: a buffer on the stack would take the program's stack pages further down than
-// anything else it does, each a new page the kernel has to provide. False (errno set) when a
-// read fails; what was read stays.
+// Reads a file from where it stands to its end, or until it holds more than `most` bytes,
+// straight into `bytes` (no buffer to copy from, none of 64 KB on the stack). False (errno set)
+// when a read fails; what was read stays.
 bool readToEnd(int fd, std::string& bytes, size_t most) {
   size_t used = bytes.size();
   for (;;) {
