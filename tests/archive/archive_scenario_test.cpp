@@ -442,19 +442,23 @@ RunResult runWithStandIns(Scenario& t, const std::map<std::string, std::string>&
 }
 
 // The test is recorded while its last program (the dietary table) runs. A stand-in for that
-// program shows that the record follows what the program leaves: a file it rewrites once the
-// record was made, a failure that stops the test.
+// program shows that the record follows what the program leaves: a test file or a hand-off file
+// of the analysis it rewrites once the record was made, a failure that stops the test.
 TEST_F(ArchiveScenario, TheRecordMadeWhileTheLastProgramRunsIsTheTestAsItEnds) {
   struct Case {
     const char* script;  // the stand-in's shell commands
-    const char* p4;      // the bytes the archive keeps of P4 then, in hexadecimal
+    const char* file;    // a file of the entry (SQL LIKE) and its bytes then, in hexadecimal
+    const char* bytes;
     const char* state;
   };
   const Case cases[] = {
       {"sleep 0.3; printf 'CHANGED\\r\\n' > VANTDATA/p4.new && mv VANTDATA/p4.new "
        "VANTDATA/12345678.9P4",
-       "4348414E4745440D0A", "finished"},
-      {"exit 1", nullptr, "stopped"},
+       "%P4", "4348414E4745440D0A", "finished"},
+      {"sleep 0.3; printf ' 7 \\r\\n' > TEMPSTOR/count.new && mv TEMPSTOR/count.new "
+       "TEMPSTOR/count",
+       "tempstor%count", "2037200D0A", "finished"},
+      {"exit 1", nullptr, nullptr, "stopped"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -465,8 +469,10 @@ TEST_F(ArchiveScenario, TheRecordMadeWhileTheLastProgramRunsIsTheTestAsItEnds) {
     EXPECT_EQ(sqlOf(t, "SELECT count(*) FROM entry"), Lines{"1"});
     EXPECT_EQ(sqlOf(t, "SELECT CASE finished WHEN 1 THEN 'finished' ELSE 'stopped' END FROM entry"),
               Lines{c.state});
-    if (c.p4) {
-      EXPECT_EQ(sqlOf(t, "SELECT hex(bytes) FROM entry_file WHERE name LIKE '%P4'"), Lines{c.p4});
+    if (c.file) {
+      EXPECT_EQ(sqlOf(t, std::string("SELECT hex(bytes) FROM entry_file WHERE name LIKE '") +
+                             c.file + "'"),
+                Lines{c.bytes});
     }
   }
 }
