@@ -61,10 +61,7 @@ TestRecord readTest(const std::string& dir, const FolderTest& folder,
 
   // The formats below read the same files again: from the bytes just read.
   Reader reader = Reader::of(dir);
-  std::vector<std::pair<std::string, std::string>> read;
-  read.reserve(r.files.size());
-  for (const StoredFile& f : r.files) read.emplace_back(f.name, f.bytes);
-  reader.run->fs().preload(reader.prefix[0], reader.dir, std::move(read));
+  reader.hold(reader.dir, r.files);
   tryRead([&] {
     r.choice = reader.run->readValue(answerPath(reader.prefix, r.stem, "CH", reader.dir));
   });

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "archive/test_files.h"
 #include "common/dos_error.h"
@@ -30,6 +31,14 @@ struct Reader {
   }
   // A reader of the folder itself.
   static Reader of(const std::string& folder);
+  // Files of the folder `folderName` (its name on the host) just read whole: the formats read
+  // them from these bytes, not from the folder again.
+  void hold(const std::string& folderName, const std::vector<StoredFile>& files) {
+    std::vector<std::pair<std::string, std::string>> held;
+    held.reserve(files.size());
+    for (const StoredFile& f : files) held.emplace_back(f.name, f.bytes);
+    run->fs().preload(prefix[0], folderName, std::move(held));
+  }
   const std::string prefix = "Z:";
   std::string dir;
   std::unique_ptr<Run> run;

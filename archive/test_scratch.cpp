@@ -2,7 +2,6 @@
 #include <strings.h>
 
 #include <filesystem>
-#include <utility>
 #include <vector>
 
 #include "analysis/analysis.h"
@@ -34,10 +33,7 @@ void readScratch(const ScratchSource& scratch, TestRecord& r) {
   std::vector<StoredFile> read = readFiles(tempstor, names);
   // The formats below read them again: from the bytes just read.
   Reader reader(scratch.installDir, "TEMPSTOR");
-  std::vector<std::pair<std::string, std::string>> held;
-  for (const StoredFile& f : read) held.emplace_back(f.name, f.bytes);
-  reader.run->fs().preload('Z', std::filesystem::path(tempstor).filename().string(),
-                           std::move(held));
+  reader.hold(std::filesystem::path(tempstor).filename().string(), read);
   size_t next = 0;
   for (size_t i = 0; i < names.size(); ++i) {
     if (next >= read.size() || read[next].name != names[i]) continue;  // missing or unreadable

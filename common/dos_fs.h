@@ -221,6 +221,10 @@ int removeInterruptedWrites(const std::string& dir, std::time_t before);
 // Lines of a text with CR LF or LF ends; a last line without an end counts.
 std::vector<std::string> splitLines(const std::string& bytes);
 
+// Reads an open file from where it stands to its end, or until it holds more than `most` bytes,
+// into `bytes`; false (errno set) when a read fails, what was read kept.
+bool readToEnd(int fd, std::string& bytes, size_t most = SIZE_MAX);
+
 // The whole content of a host file, beside the run's own file operations (no fault counts, no
 // error handling); nothing when it cannot be read or holds more than `most` bytes. Read with
 // plain system calls: a program that uses no streams does not set up their locale at start.

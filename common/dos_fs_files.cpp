@@ -14,11 +14,7 @@
 
 namespace vt {
 
-namespace {
-
-// Reads a file from where it stands to its end, or until it holds more than `most` bytes,
-// straight into `bytes` (no buffer to copy from, none of 64 KB on the stack). False (errno set)
-// when a read fails; what was read stays.
+// Straight into the string: no buffer to copy from, none of 64 KB on the stack.
 bool readToEnd(int fd, std::string& bytes, size_t most) {
   size_t used = bytes.size();
   for (;;) {
@@ -38,8 +34,6 @@ bool readToEnd(int fd, std::string& bytes, size_t most) {
   bytes.resize(used);
   return true;
 }
-
-}  // namespace
 
 bool DosFs::exists(const std::string& dosName) const {
   try {

@@ -3,37 +3,22 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "common/terminal.h"
 #include "driver/commands.h"
 
 namespace vt::driver {
 
-namespace {
-
 // A reader that went away ends the text quietly, as it ended a stream's.
-void writeWhole(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    text.remove_prefix(static_cast<size_t>(n));
-  }
+void printOut(const std::string& text) {
+  writeFully(STDOUT_FILENO, text);
 }
 
-}  // namespace
-
-void printOut(std::string_view text) {
-  writeWhole(STDOUT_FILENO, text);
+void printError(const std::string& text) {
+  writeFully(STDERR_FILENO, text);
 }
 
-void printError(std::string_view text) {
-  writeWhole(STDERR_FILENO, text);
-}
-
-void printProblem(std::string_view text) {
-  printError("vantiro: " + visibleControls(std::string(text)) + "\n");
+void printProblem(const std::string& text) {
+  printError("vantiro: " + visibleControls(text) + "\n");
 }
 
 int usageError() {

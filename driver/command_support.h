@@ -7,7 +7,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "archive/archive.h"
@@ -26,10 +25,10 @@ int usageError();
 
 // Text to standard output or standard error, written whole at once. The driver uses no streams:
 // their set-up cost about 0.1 ms at the start of every run, tests through the menu included.
-void printOut(std::string_view text);
-void printError(std::string_view text);
+void printOut(const std::string& text);
+void printError(const std::string& text);
 // "vantiro: " and the text, its control characters made visible, as a line on standard error.
-void printProblem(std::string_view text);
+void printProblem(const std::string& text);
 
 // The installation named by `dir` (the default one when none), entered; CommandFailed when it
 // cannot be.

@@ -110,7 +110,7 @@ struct ChildPlan {
   int keysFd;
   pid_t driver;
   sigset_t mask;             // the signal mask the program starts with
-  const cpu_set_t* startOn;  // the processors the program starts on (nullptr: the driver's)
+  const cpu_set_t* startOn;  // the processors the program starts on (nullptr: as the driver)
 };
 
 int childUntilExec(void* arg) {

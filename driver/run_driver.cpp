@@ -2,7 +2,6 @@
 // away from a terminal, and the menu run.
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -36,16 +35,11 @@ void anchorSettingPaths() {
   }
 }
 
-// All of standard input.
+// All of standard input (what came before a failing read).
 std::string allOfStandardInput() {
   std::string bytes;
-  char buf[8192];
-  for (;;) {
-    const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return bytes;
-    bytes.append(buf, static_cast<size_t>(n));
-  }
+  readToEnd(STDIN_FILENO, bytes);
+  return bytes;
 }
 
 }  // namespace
