@@ -31,7 +31,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/automation.
 
 # Everything an installation needs, and nothing of the tests.
 add_custom_target(programs)
-add_dependencies(programs ${VANTIRO_PROGRAMS} ${VANTIRO_WRITTEN_WHOLE} vantiro_man)
+add_dependencies(programs ${VANTIRO_PROGRAMS} vantiro_man)
 
 include(${CMAKE_CURRENT_LIST_DIR}/packaging.cmake)
 
