@@ -174,9 +174,9 @@ std::optional<std::string> hostFileBytes(const std::string& path, size_t most) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return std::nullopt;
   std::string bytes;
-  readToEnd(fd, bytes, most);
+  const bool read = readToEnd(fd, bytes, most);
   ::close(fd);
-  if (bytes.size() > most) return std::nullopt;
+  if (!read || bytes.size() > most) return std::nullopt;
   return bytes;
 }
 

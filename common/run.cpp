@@ -37,11 +37,8 @@ Run::Run(RunSettings settings, ErrorHandling handling, std::unique_ptr<Keyboard>
          bool useTerminal)
     : settings_(std::move(settings)),
       handling_(handling),
-      // Away from a terminal a Terminal does nothing, and setting up its copy of the screen
-      // would cost every scripted start.
-      terminal_(useTerminal && ::isatty(STDOUT_FILENO)
-                    ? std::make_unique<Terminal>(settings_.nested, settings_.terminfo)
-                    : nullptr),
+      terminal_(useTerminal ? Terminal::ofStandardOutput(settings_.nested, settings_.terminfo)
+                            : nullptr),
       keyboard_(keyboard ? std::move(keyboard) : keyboardFor(settings_, terminal_.get())),
       faults_(settings_.faults),
       fs_(workingDirectory(), settings_.drives, &faults_, /*workDirIsCurrent=*/true) {}

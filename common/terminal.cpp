@@ -328,8 +328,12 @@ std::string FrameRenderer::render(const Screen& next) {
   return out;
 }
 
+std::unique_ptr<Terminal> Terminal::ofStandardOutput(bool nested, const TerminfoSearch& terminfo) {
+  if (!::isatty(STDOUT_FILENO)) return nullptr;
+  return std::unique_ptr<Terminal>(new Terminal(nested, terminfo));
+}
+
 Terminal::Terminal(bool nested, const TerminfoSearch& terminfo) {
-  if (!::isatty(STDOUT_FILENO)) return;
   active_ = true;
   renderer_.setErasesWithPen(erasesWithPen(terminfo));
   g_nested = nested;

@@ -2,6 +2,7 @@
 // every way out; only changed cells are sent, in one write per frame.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,10 +47,12 @@ class FrameRenderer {
 
 class Terminal {
  public:
-  // Takes over standard output when it is a terminal; otherwise does nothing at all.
+  // Takes over standard output when it is a terminal; none otherwise (there would be nothing
+  // to do, and its copy of the screen would be set up at every scripted start for nothing).
   // nested: started by the driver, whose alternate screen this program shares. The terminfo
   // entry found by `terminfo` tells how the terminal erases.
-  explicit Terminal(bool nested = false, const TerminfoSearch& terminfo = {});
+  static std::unique_ptr<Terminal> ofStandardOutput(bool nested = false,
+                                                    const TerminfoSearch& terminfo = {});
   ~Terminal();
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
@@ -70,6 +73,7 @@ class Terminal {
   bool hidden();
 
  private:
+  Terminal(bool nested, const TerminfoSearch& terminfo);  // standard output is a terminal
   void enterRawMode();
   void noteLineFeed();
   void writeAll(const std::string& bytes);
