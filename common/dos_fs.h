@@ -183,9 +183,10 @@ class DosFs {
 // Every failure is a DosError naming `label` (a full disk 61), and an unfinished file is removed.
 class TemporaryFile {
  public:
-  // Writes the bytes, synced. `faults`: each sync counts as an operation of kind kSync.
+  // Writes the bytes, synced. `faults`: each sync counts as an operation of kind kSync, the
+  // file's own unless `fileSyncCounted` (an earlier attempt at the write counted it).
   TemporaryFile(const std::string& target, const std::string& bytes, FaultPlan* faults,
-                std::string label);
+                std::string label, bool fileSyncCounted = false);
   ~TemporaryFile();  // removes the file unless it was committed
   TemporaryFile(TemporaryFile&& other) noexcept;
   TemporaryFile(const TemporaryFile&) = delete;
@@ -202,9 +203,13 @@ class TemporaryFile {
   FaultPlan* faults_;
 };
 
-// Replaces a host file whole with the bytes (mode 0600), through a TemporaryFile.
+// Replaces a host file whole with the bytes (mode 0600), through a TemporaryFile. targetIsNew:
+// the folder did not hold the name when it was looked for, and the file is made without a name
+// and linked in under it where the system allows (one name made instead of two, and the same
+// syncs, counted the same); a name taken meanwhile is replaced, as otherwise.
 void writeFileWhole(const std::string& target, const std::string& bytes,
-                    FaultPlan* faults = nullptr, const std::string& label = "", int folderFd = -1);
+                    FaultPlan* faults = nullptr, const std::string& label = "", int folderFd = -1,
+                    bool targetIsNew = false);
 
 // A regular file opened to append to is set to mode 0600 (the suite's files name persons and hold
 // their answers); a device or a pipe is left as it is. Returns the file's size (0 when unknown).

@@ -133,7 +133,7 @@ void DosFs::commitFile(const std::string& dosName, const std::vector<std::string
   int folder = keptDirFd_ >= 0 && keptDir_ == l.dir ? keptDirFd_ : -1;
   if (auto it = listings_.find(l.dir); folder < 0 && it != listings_.end()) folder = it->second.fd;
   try {
-    writeFileWhole(l.path, bytes, faults_, dosName, folder);
+    writeFileWhole(l.path, bytes, faults_, dosName, folder, !l.found);
   } catch (...) {
     closeKeptDir();
     throw;

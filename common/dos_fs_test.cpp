@@ -285,6 +285,48 @@ TEST_F(DosFsTest, SyncsOfAWriteCountAndTheirFailureIsTheWrites) {
   }
 }
 
+// A file the folder did not hold is made without a name and linked in, with the syncs of any
+// other write; a name taken since it was looked for (by a file, or by a link) is replaced, never
+// written through, and the write's syncs are still counted once each. Nothing is left beside it.
+TEST_F(DosFsTest, ANewFileIsLinkedInAndANameTakenMeanwhileReplaced) {
+  const fs::path dir = root / "work" / "TEMPSTOR";
+  const fs::path target = dir / "SSN";
+  const fs::path victim = root / "victim";
+  for (const std::string standing : {"nothing", "file", "link"}) {
+    for (const std::string plan : {"", "sync:1:61", "sync:2:61"}) {
+      SCOPED_TRACE(standing + " standing, plan " + plan);
+      fs::remove_all(dir);
+      fs::create_directories(dir);
+      std::ofstream(victim) << "keep";
+      if (standing == "file") std::ofstream(target) << "earlier\r\n";
+      if (standing == "link") fs::create_symlink(victim, target);
+      FaultPlan planned(plan);
+      try {
+        writeFileWhole(target.string(), "123456789\r\n", &planned, "TEMPSTOR\\SSN", -1, true);
+        EXPECT_EQ(plan, "");
+      } catch (const DosError& e) {
+        EXPECT_EQ(e.number(), kErrDiskFull);
+        EXPECT_EQ(e.file(), "TEMPSTOR\\SSN");
+      }
+      EXPECT_EQ(slurp(victim), "keep");
+      if (plan == "sync:1:61") {  // the file's own sync failed: what stood there still stands
+        EXPECT_EQ(fs::exists(fs::symlink_status(target)), standing != "nothing");
+        if (standing == "file") {
+          EXPECT_EQ(slurp(target), "earlier\r\n");
+        }
+      } else {
+        EXPECT_FALSE(fs::is_symlink(target));
+        EXPECT_EQ(slurp(target), "123456789\r\n");
+        EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
+      }
+      int entries = 0;
+      for (auto& e : fs::directory_iterator(dir)) entries += e.path() != target;
+      EXPECT_EQ(entries, 0);
+    }
+  }
+}
+
 // Files given by their bytes are read from them, in any case the suite writes their names, and
 // under their own names with no look at the disk; the folder's other files are read from the
 // disk, and a write there writes the disk.

@@ -146,7 +146,7 @@ std::string folderOf(const std::string& path) {
 }  // namespace
 
 TemporaryFile::TemporaryFile(const std::string& target, const std::string& bytes, FaultPlan* faults,
-                             std::string label)
+                             std::string label, bool fileSyncCounted)
     : target_(target), label_(std::move(label)), faults_(faults) {
   if (label_.empty()) label_ = target;
   // The folder, then "." and the name: made in place in one string, which mkostemp fills in.
@@ -170,7 +170,7 @@ TemporaryFile::TemporaryFile(const std::string& target, const std::string& bytes
   try {
     int error = 0;
     if (!writeAll(fd, bytes, &error)) throw DosError(errnoToDos(error), label_);
-    sync(fd, faults_, label_);
+    sync(fd, fileSyncCounted ? nullptr : faults_, label_);
   } catch (...) {
     ::close(fd);
     ::unlink(path_.c_str());
@@ -197,17 +197,20 @@ TemporaryFile::~TemporaryFile() {
   if (!path_.empty()) ::unlink(path_.c_str());
 }
 
-void TemporaryFile::commit(int folderFd) {
-  if (::rename(path_.c_str(), target_.c_str()) != 0) throw DosError(errnoToDos(errno), label_);
-  path_.clear();
+namespace {
+
+// The sync of the target's folder after its new name was made: `folderFd` when open (>= 0),
+// else the folder opened by its path.
+void syncFolder(const std::string& target, int folderFd, FaultPlan* faults,
+                const std::string& label) {
   if (folderFd >= 0) {
-    sync(folderFd, faults_, label_);
+    sync(folderFd, faults, label);
     return;
   }
-  const int dir = ::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) throw DosError(errnoToDos(errno), label_);
+  const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) throw DosError(errnoToDos(errno), label);
   try {
-    sync(dir, faults_, label_);
+    sync(dir, faults, label);
   } catch (...) {
     ::close(dir);
     throw;
@@ -215,9 +218,60 @@ void TemporaryFile::commit(int folderFd) {
   ::close(dir);
 }
 
+// Whether this process makes new files without a name and links them in: cleared at the first
+// file system or kernel that cannot (no O_TMPFILE; a link of the descriptor refused, as kernels
+// before 6.10 refuse it to all but privileged processes), and the run names its files the other
+// way from then on.
+bool linkingNewFiles = true;
+
+enum class Linked { kYes, kNo, kNoAfterSync };
+
+// A new file made without a name (O_TMPFILE, mode 0600), written, synced and then linked in
+// under the target's name: it appears whole, as a renamed one does, with one name made instead
+// of a temporary one and a rename. kNo and kNoAfterSync (its sync counted already): not made,
+// for the caller to write it through a TemporaryFile, which also reports any error of the
+// folder with its own numbers; the name may have been taken since it was looked for, too.
+Linked linkNewFile(const std::string& target, const std::string& bytes, FaultPlan* faults,
+                   const std::string& label, int folderFd) {
+  const int fd = ::open(folderOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) linkingNewFiles = false;
+    return Linked::kNo;
+  }
+  try {
+    int error = 0;
+    if (!writeAll(fd, bytes, &error)) throw DosError(errnoToDos(error), label);
+    sync(fd, faults, label);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  if (::linkat(fd, "", AT_FDCWD, target.c_str(), AT_EMPTY_PATH) != 0) {
+    if (errno != EEXIST) linkingNewFiles = false;
+    ::close(fd);
+    return Linked::kNoAfterSync;
+  }
+  ::close(fd);  // the data is synced and linked: a late error of the close cannot lose it
+  syncFolder(target, folderFd, faults, label);
+  return Linked::kYes;
+}
+
+}  // namespace
+
+void TemporaryFile::commit(int folderFd) {
+  if (::rename(path_.c_str(), target_.c_str()) != 0) throw DosError(errnoToDos(errno), label_);
+  path_.clear();
+  syncFolder(target_, folderFd, faults_, label_);
+}
+
 void writeFileWhole(const std::string& target, const std::string& bytes, FaultPlan* faults,
-                    const std::string& label, int folderFd) {
-  TemporaryFile(target, bytes, faults, label).commit(folderFd);
+                    const std::string& label, int folderFd, bool targetIsNew) {
+  Linked linked = Linked::kNo;
+  if (targetIsNew && linkingNewFiles) {
+    linked = linkNewFile(target, bytes, faults, label.empty() ? target : label, folderFd);
+    if (linked == Linked::kYes) return;
+  }
+  TemporaryFile(target, bytes, faults, label, linked == Linked::kNoAfterSync).commit(folderFd);
 }
 
 off_t appendOwnerOnly(int fd) {
