@@ -325,6 +325,13 @@ TEST_F(DosFsTest, ANewFileIsLinkedInAndANameTakenMeanwhileReplaced) {
       EXPECT_EQ(entries, 0);
     }
   }
+  // A folder that has gone meanwhile is the write's error, with the number it always had.
+  try {
+    writeFileWhole((root / "gone" / "SSN").string(), "1\r\n", nullptr, "X", -1, true);
+    ADD_FAILURE();
+  } catch (const DosError& e) {
+    EXPECT_EQ(e.number(), kErrPathNotFound);
+  }
 }
 
 // Files given by their bytes are read from them, in any case the suite writes their names, and
