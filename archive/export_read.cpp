@@ -84,10 +84,12 @@ class ReadSnapshot {
 void readTests(Database& db, const ExportRequest& request, ExportWriter& writer,
                ExportResult& result) {
   ReadSnapshot snapshot(db);
-  Statement tests(db, (std::string("SELECT id, id_number, name, sex, birth_date, taken, choice, "
-                                   "finished, allowance_set, stem FROM entry WHERE ") +
-                       kSelected + " ORDER BY id")
-                          .c_str());
+  std::string sql =
+      "SELECT id, id_number, name, sex, birth_date, taken, choice, finished, allowance_set, stem "
+      "FROM entry WHERE ";
+  sql += kSelected;
+  sql += " ORDER BY id";
+  Statement tests(db, sql.c_str());
   bindSelection(tests, request);
   RowsByEntry answers(db, selectedEntries("entry_id, position, text, value", "answer", "position"),
                       request);
