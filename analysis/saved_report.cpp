@@ -34,18 +34,24 @@ int supplementLineOf(Amount amount) {
   return line;
 }
 
-std::vector<ReportFile> savedReportFiles(const std::vector<std::string>& organisedLines,
+std::vector<ReportFile> savedReportFiles(std::vector<std::string> organisedLines,
                                          const std::vector<std::string>& recommendationLines,
                                          const SupplementTable& table) {
-  ReportFile p1{"P1", organisedLines};
-  ReportFile p3{"P3", {numberFileText(static_cast<float>(organisedLines.size()))}};
-  ReportFile p2{"P2", {}};
+  // Made in place: a list of the four would copy every line once more.
+  std::vector<ReportFile> files(4);
+  files[1] = {"P3", {numberFileText(static_cast<float>(organisedLines.size()))}};
+  files[0] = {"P1", std::move(organisedLines)};
+  ReportFile& p2 = files[2];
+  p2.suffix = "P2";
+  p2.lines.reserve(kSavedTextLines);
   for (int i = 1; i <= kSavedTextLines; ++i)
     p2.lines.push_back(recommendationLines[static_cast<size_t>(i)]);
-  ReportFile p4{"P4", {}};
+  ReportFile& p4 = files[3];
+  p4.suffix = "P4";
+  p4.lines.reserve(kSavedAmounts);
   for (int i = 0; i < kSavedAmounts; ++i)
     p4.lines.push_back(numberFileText(table.get(kRecommendationLayout[i].amount)));
-  return {p1, p3, p2, p4};
+  return files;
 }
 
 SavedReport readSavedReport(Run& run, const std::string& dataPrefix, const std::string& stem,

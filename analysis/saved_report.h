@@ -38,8 +38,9 @@ struct ReportFile {
   std::vector<std::string> lines;
 };
 // The four files in the order they are written: P1, P3, P2, P4. organisedLines holds lines 1 to
-// organisedLineCount; recommendationLines entries 1 to 25 (entry 0 unused).
-std::vector<ReportFile> savedReportFiles(const std::vector<std::string>& organisedLines,
+// organisedLineCount (taken over as P1's lines); recommendationLines entries 1 to 25 (entry 0
+// unused).
+std::vector<ReportFile> savedReportFiles(std::vector<std::string> organisedLines,
                                          const std::vector<std::string>& recommendationLines,
                                          const SupplementTable& table);
 

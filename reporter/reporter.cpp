@@ -1,5 +1,6 @@
 #include "reporter/reporter.h"
 
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,7 +78,7 @@ void runReporter(Run& run) {
   run.cls();
   run.locate(5, 5);
   run.printLine("Please be patient.  The organization of the text takes time.");
-  const OrganisedText text = organiseText(report.reportLines);
+  OrganisedText text = organiseText(report.reportLines);
   if (outputChoice == 1) {
     showOrganisedText(run, text);
   } else {
@@ -94,10 +95,12 @@ void runReporter(Run& run) {
   }
 
   showDiskPrompt(run, xdisk, kSaveDisk);
-  const std::vector<std::string> organisedLines(
-      text.organisedLines.begin() + 1, text.organisedLines.begin() + 1 + text.organisedLineCount);
+  // Shown already: the lines move on into the saved report.
+  const auto first = text.organisedLines.begin() + 1;
+  std::vector<std::string> organisedLines(std::make_move_iterator(first),
+                                          std::make_move_iterator(first + text.organisedLineCount));
   for (const analysis::ReportFile& file :
-       analysis::savedReportFiles(organisedLines, recommendationLines, table))
+       analysis::savedReportFiles(std::move(organisedLines), recommendationLines, table))
     run.writeLines(answerPath(xdisk.dataPrefix(), stem, file.suffix), file.lines);
 
   run.cls();
