@@ -36,9 +36,14 @@ std::vector<std::string> buildRecommendationLines(const std::string& date, const
       "", "            NUTRIENT              AMOUNT                    UNIT",
       "",
   };
-  for (const analysis::RecommendationLine& s : kRecommendationLayout)
-    lines.push_back(column(s.name, 20) + column(numberText(table.get(s.amount)), 20) +
-                    column(s.unit, 24));
+  for (const analysis::RecommendationLine& s : kRecommendationLayout) {
+    // Each line made in one piece: three columns made apart and joined took five allocations.
+    std::string& line = lines.emplace_back();
+    line.reserve(64);
+    appendColumn(line, s.name, 20);
+    appendColumn(line, numberText(table.get(s.amount)), 20);
+    appendColumn(line, s.unit, 24);
+  }
   return lines;
 }
 

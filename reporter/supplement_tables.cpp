@@ -158,8 +158,14 @@ void printApproximateTable(Run& run, const SupplementIntake& s,
 }  // namespace
 
 std::string column(const std::string& fieldText, size_t width) {
-  if (fieldText.size() >= width) return fieldText;
-  return std::string(width - fieldText.size(), ' ') + fieldText;
+  std::string field;
+  appendColumn(field, fieldText, width);
+  return field;
+}
+
+void appendColumn(std::string& line, std::string_view fieldText, size_t width) {
+  if (fieldText.size() < width) line.append(width - fieldText.size(), ' ');
+  line += fieldText;
 }
 
 TranslatedItems translateItems(const std::vector<std::string>& supplementItems) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "allowances/allowances.h"
@@ -54,6 +55,8 @@ std::vector<std::string> approximateRows(const TranslatedItems& items, const All
 
 // `fieldText` right-aligned in a column of `width` (longer texts stand as they are).
 std::string column(const std::string& fieldText, size_t width);
+// The same column appended to `line`.
+void appendColumn(std::string& line, std::string_view fieldText, size_t width);
 
 // What the supplement intake table is shown from.
 struct SupplementIntake {
