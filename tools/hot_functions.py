@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
-"""Lists the functions the programs run in a scripted test, for the link to place together.
+"""Lists the functions each program runs in a scripted test, for its link to place together.
 
 A start maps the program's file 64 KB at a time around each page it touches, and unmaps all of
 it at the exit: with the functions a run executes side by side, fewer of those windows are
 touched. The list is taken from the recorded test the process benchmark keeps
 (VANTIRO_BENCH_KEEP=1 build/bench/process_bench), each program run once under callgrind:
 
-    tools/hot_functions.py /tmp/vantiro-bench-NNNN/process build/bin > cmake/hot_functions.txt
+    tools/hot_functions.py /tmp/vantiro-bench-NNNN/process build/bin cmake/hot_functions
 
-Functions appear in the order they first ran, the start's first. valgrind's processor differs
+writes a list for each program (symptom1.txt, ...), in the order callgrind reports the functions.
+A list for all programs at once would put what the others run among each one's own: each
+program's list holds its own run alone. valgrind's processor differs
 from the machines the programs run on, so the other processor variants of the C library's string
-functions it saw, and the cache probes of every vendor, are listed as well. A function missing
+functions it saw, the cache probes of every vendor and the start's look into the vDSO (which
+valgrind does not give a program) are listed as well. A function missing
 from the list only costs a page or two; the list is read by lld alone.
 """
 import os
@@ -35,8 +38,12 @@ STEPS = [
     ("dealform", "short/pristine", "keys-stage-dealform-dealform"),
 ]
 
-VARIANT = re.compile(r"^(__\w+?)_(sse2|ssse3|sse4_1|sse4_2|avx2|avx|evex|avx512)")
+VARIANT = re.compile(r"^(__\w+?)_(sse2|ssse3|sse4_1|sse4_2|avx512|avx2|avx|evex)(?=_|$)")
 VENDOR_PROBES = ["handle_amd", "handle_intel", "handle_zhaoxin", "intel_check_word"]
+# What the C library's start does only outside valgrind, which gives a program no vDSO: it
+# looks the clock's functions up in the vDSO's symbols.
+VDSO_SETUP = ["_dl_new_object", "_dl_add_to_namespace_list", "_dl_setup_hash",
+              "_dl_lookup_symbol_x", "do_lookup_x", "check_match", "_dl_name_match_p"]
 
 
 def text_symbols(program):
@@ -66,25 +73,29 @@ def executed(program, before, keys):
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: hot_functions.py KEPT_PROCESS_FOLDER BIN_FOLDER")
+    if len(sys.argv) != 4:
+        sys.exit("usage: hot_functions.py KEPT_PROCESS_FOLDER BIN_FOLDER OUT_FOLDER")
     kept, bin_dir = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    order, seen, everything = [], set(), set()
+    os.makedirs(sys.argv[3], exist_ok=True)
     for name, before, keys in STEPS:
         program = os.path.join(bin_dir, name)
         symbols = text_symbols(program)
-        everything |= symbols
+        order, seen = [], set()
         for fn in executed(program, os.path.join(kept, before), os.path.join(kept, keys)):
             if fn in symbols and fn not in seen:
                 seen.add(fn)
                 order.append(fn)
-    families = {m.group(1) for m in map(VARIANT.match, order) if m}
-    # The variants of the processors of today: AVX2, and AVX-512 (evex).
-    extra = sorted(s for s in everything - seen
-                   if (m := VARIANT.match(s)) and m.group(1) in families
-                   and m.group(2) in ("avx2", "evex", "avx512"))
-    extra += [s for s in VENDOR_PROBES if s in everything and s not in seen]
-    sys.stdout.write("".join(s + "\n" for s in order + extra))
+        families = {m.group(1) for m in map(VARIANT.match, order) if m}
+        # The variants of the processors of today: AVX2, and AVX-512 (evex).
+        extra = sorted(s for s in symbols - seen
+                       if (m := VARIANT.match(s)) and m.group(1) in families
+                       and m.group(2) in ("avx2", "evex", "avx512"))
+        extra += [s for s in VENDOR_PROBES + VDSO_SETUP if s in symbols and s not in seen]
+        # The resolvers that choose among the variants, every one of them run at the start
+        # (callgrind names them after the functions they resolve).
+        extra += sorted(s for s in symbols - seen if s.endswith("_ifunc"))
+        with open(os.path.join(sys.argv[3], name + ".txt"), "w") as out:
+            out.write("".join(s + "\n" for s in order + extra))
 
 
 if __name__ == "__main__":
