@@ -75,6 +75,8 @@ def executed(program, before, keys):
 def main():
     if len(sys.argv) != 4:
         sys.exit("usage: hot_functions.py KEPT_PROCESS_FOLDER BIN_FOLDER OUT_FOLDER")
+    if shutil.which("valgrind") is None:
+        sys.exit("hot_functions.py: valgrind is needed (apt-get install valgrind)")
     kept, bin_dir = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     os.makedirs(sys.argv[3], exist_ok=True)
     for name, before, keys in STEPS:
