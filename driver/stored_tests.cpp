@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
+#include <optional>
+#include <utility>
 
 #include "archive/test_files.h"
 #include "common/answer_positions.h"
@@ -41,11 +41,9 @@ namespace {
 
 // The bytes of a host file; throws DosError naming it.
 std::string bytesOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (!in) throw DosError(kErrDeviceIo, file.string());
-  return bytes.str();
+  std::optional<std::string> bytes = hostFileBytes(file.string());
+  if (!bytes) throw DosError(kErrDeviceIo, file.string());
+  return std::move(*bytes);
 }
 
 // Removes the files of a folder the predicate takes; returns how many.
