@@ -3,18 +3,18 @@
 
 A start maps the program's file 64 KB at a time around each page it touches, and unmaps all of
 it at the exit: with the functions a run executes side by side, fewer of those windows are
-touched. The list is taken from the recorded test the process benchmark keeps
+touched. The lists are taken from the recorded test the process benchmark keeps
 (VANTIRO_BENCH_KEEP=1 build/bench/process_bench), each program run once under callgrind:
 
     tools/hot_functions.py /tmp/vantiro-bench-NNNN/process build/bin cmake/hot_functions
 
-writes a list for each program (symptom1.txt, ...), in the order callgrind reports the functions.
-A list for all programs at once would put what the others run among each one's own: each
-program's list holds its own run alone. valgrind's processor differs
-from the machines the programs run on, so the other processor variants of the C library's string
-functions it saw, the cache probes of every vendor and the start's look into the vDSO (which
-valgrind does not give a program) are listed as well. A function missing
-from the list only costs a page or two; the list is read by lld alone.
+writes a list for each program (symptom1.txt, ...), in the order callgrind reports the
+functions. Each list holds its own program's run alone: one list for all would put what the
+others run among each one's own. valgrind's processor differs from the machines the programs
+run on, so the other processor variants of the C library's string functions it saw, the cache
+probes of every vendor, the resolvers that choose among the variants and the start's look into
+the vDSO (which valgrind does not give a program) are listed as well. A function missing from a
+list only costs a page or two; the lists are read by lld alone.
 """
 import os
 import re
