@@ -37,17 +37,15 @@ int supplementLineOf(Amount amount) {
 std::vector<ReportFile> savedReportFiles(std::vector<std::string> organisedLines,
                                          const std::vector<std::string>& recommendationLines,
                                          const SupplementTable& table) {
-  // Made in place: a list of the four would copy every line once more.
-  std::vector<ReportFile> files(4);
-  files[1] = {"P3", {numberFileText(static_cast<float>(organisedLines.size()))}};
-  files[0] = {"P1", std::move(organisedLines)};
-  ReportFile& p2 = files[2];
-  p2.suffix = "P2";
-  p2.lines.reserve(kSavedTextLines);
-  for (int i = 1; i <= kSavedTextLines; ++i)
-    p2.lines.push_back(recommendationLines[static_cast<size_t>(i)]);
-  ReportFile& p4 = files[3];
-  p4.suffix = "P4";
+  // Each moved into place: a list of the four would copy every line once more.
+  const std::string count = numberFileText(static_cast<float>(organisedLines.size()));
+  std::vector<ReportFile> files;
+  files.reserve(4);
+  files.push_back({"P1", std::move(organisedLines)});
+  files.push_back({"P3", {count}});
+  files.push_back(
+      {"P2", {recommendationLines.begin() + 1, recommendationLines.begin() + 1 + kSavedTextLines}});
+  ReportFile& p4 = files.emplace_back(ReportFile{"P4", {}});
   p4.lines.reserve(kSavedAmounts);
   for (int i = 0; i < kSavedAmounts; ++i)
     p4.lines.push_back(numberFileText(table.get(kRecommendationLayout[i].amount)));

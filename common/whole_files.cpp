@@ -137,6 +137,13 @@ void sync(int fd, FaultPlan* faults, const std::string& label) {
   if (::fsync(fd) != 0) throw DosError(errnoToDos(errno), label);
 }
 
+// The bytes written to a new file and synced; a DosError naming `label` when either fails.
+void writeSynced(int fd, const std::string& bytes, FaultPlan* faults, const std::string& label) {
+  int error = 0;
+  if (!writeAll(fd, bytes, &error)) throw DosError(errnoToDos(error), label);
+  sync(fd, faults, label);
+}
+
 std::string folderOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
@@ -168,9 +175,7 @@ TemporaryFile::TemporaryFile(const std::string& target, const std::string& bytes
   if (fd < 0) throw DosError(errnoToDos(errno), label_);
   path_ = std::move(pattern);
   try {
-    int error = 0;
-    if (!writeAll(fd, bytes, &error)) throw DosError(errnoToDos(error), label_);
-    sync(fd, fileSyncCounted ? nullptr : faults_, label_);
+    writeSynced(fd, bytes, fileSyncCounted ? nullptr : faults_, label_);
   } catch (...) {
     ::close(fd);
     ::unlink(path_.c_str());
@@ -239,9 +244,7 @@ Linked linkNewFile(const std::string& target, const std::string& bytes, FaultPla
     return Linked::kNo;
   }
   try {
-    int error = 0;
-    if (!writeAll(fd, bytes, &error)) throw DosError(errnoToDos(error), label);
-    sync(fd, faults, label);
+    writeSynced(fd, bytes, faults, label);
   } catch (...) {
     ::close(fd);
     throw;
