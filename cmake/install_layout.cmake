@@ -36,6 +36,14 @@ add_dependencies(programs ${VANTIRO_PROGRAMS} vantiro_man)
 include(${CMAKE_CURRENT_LIST_DIR}/packaging.cmake)
 
 if(BUILD_TESTING)
+  # The tests run the programs from bin/, but do not wait for them to link: a change to a library
+  # relinks the programs, the printing helper and the tests side by side, not one after another.
+  # Instead ctest brings the programs up to date before any test that needs them (every test of
+  # vantiro_test, and the package's), so a test never runs an old program; `make test` has built
+  # them already, and this finds nothing to do.
+  add_test(NAME BuildPrograms COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target programs)
+  set_tests_properties(BuildPrograms PROPERTIES FIXTURES_SETUP programs)
+
   add_test(NAME ProgramsWithoutGoogleTest
            COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/check_without_gtest.sh ${CMAKE_COMMAND}
                    ${CMAKE_SOURCE_DIR} ${CMAKE_GENERATOR})

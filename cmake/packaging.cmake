@@ -29,5 +29,6 @@ if(BUILD_TESTING)
   add_test(NAME DebianPackage
            COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/check_package.sh ${CMAKE_CPACK_COMMAND}
                    ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${started})
-  set_tests_properties(DebianPackage PROPERTIES LABELS package COST 1000 TIMEOUT 300)
+  set_tests_properties(DebianPackage PROPERTIES LABELS package COST 1000 TIMEOUT 300
+                                                FIXTURES_REQUIRED programs)
 endif()
