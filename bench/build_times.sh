@@ -16,6 +16,15 @@ since() { echo "$(now) $1" | awk '{printf "%.1f", $1 - $2}'; }
 # "median (min-max)" of the numbers on standard input, one a line.
 spread() { sort -n | awk '{v[NR] = $1} END {printf "%.1f s (%.1f-%.1f)", v[int((NR + 1) / 2)], v[1], v[NR]}'; }
 
+# The host's speed as the figures were taken: the mean time of a shell's start of /bin/true
+# (about 1.2 ms when this development machine is quick, 2 ms and more when its host is busy).
+gauge() {
+  start=$(now)
+  for i in $(seq 500); do /bin/true; done
+  echo "$(now) $start" | awk '{printf "%.2f ms", ($1 - $2) * 1000 / 500}'
+}
+echo "a start of /bin/true from the shell, before: $(gauge)"
+
 clean=
 for i in $(seq "$repeat"); do
   rm -rf "$out"
@@ -43,4 +52,5 @@ for f in $files; do
   if awk "BEGIN {exit !($t > $worst)}"; then worst=$t; worst_file=$f; fi
 done
 echo "slowest rebuild after touching one file: $worst s ($worst_file)   goal: under 3 s"
+echo "a start of /bin/true from the shell, after: $(gauge)"
 rm -rf "$out"
