@@ -17,7 +17,7 @@ since() { echo "$(now) $1" | awk '{printf "%.1f", $1 - $2}'; }
 spread() { sort -n | awk '{v[NR] = $1} END {printf "%.1f s (%.1f-%.1f)", v[int((NR + 1) / 2)], v[1], v[NR]}'; }
 
 # The host's speed as the figures were taken: the mean time of a shell's start of /bin/true
-# (about 1.2 ms when this development machine is quick, 2 ms and more when its host is busy).
+# (about 0.6 ms when this development machine is quick; twice that when its host is busy).
 gauge() {
   start=$(now)
   for i in $(seq 500); do /bin/true; done
