@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,9 @@ double msSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The median of `runs` timings of f, in milliseconds.
-template <typename F>
-double medianMs(int runs, F&& f) {
+// The median of `runs` timings of f, in milliseconds. Not a template: one sort for all the
+// figures, not one inlined for each (a call through std::function is nanoseconds of them).
+double medianMs(int runs, const std::function<void()>& f) {
   std::vector<double> times;
   for (int i = 0; i < runs; ++i) {
     auto start = Clock::now();
