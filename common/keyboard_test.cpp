@@ -65,6 +65,9 @@ TEST(Keyboard, EscapeSequencesAreOneKeyAtATerminal) {
 // "Press return" screens that read one key: at a terminal the Return after the key goes with it;
 // a keystroke file keeps it as the next key.
 TEST(Keyboard, ReturnAfterAKeyIsTakenAtATerminalOnly) {
+  // The Return is waiting already: the window only has to last until the next read. A window of
+  // none held only when both fell in the same millisecond, which a loaded machine misses.
+  constexpr int kWithinMs = 60000;
   struct Case {
     bool terminal;
     const char* bytes;
@@ -82,7 +85,7 @@ TEST(Keyboard, ReturnAfterAKeyIsTakenAtATerminalOnly) {
                                                     : std::make_unique<MemorySource>(c.bytes);
     Keyboard k(std::move(source));
     EXPECT_EQ(k.nextKey(), '3') << c.bytes;
-    k.takeReturnAfterKey(0);
+    k.takeReturnAfterKey(kWithinMs);
     std::vector<int> after;
     while (auto key = k.nextKey()) after.push_back(*key);
     EXPECT_EQ(after, c.after) << c.bytes;
@@ -94,7 +97,7 @@ TEST(Keyboard, ReturnAfterAKeyIsTakenAtATerminalOnly) {
   ::close(p[1]);
   Keyboard k(std::make_unique<FdSource>(p[0], true));
   EXPECT_EQ(k.nextKey(), '3');
-  k.takeReturnAfterKey(0);
+  k.takeReturnAfterKey(kWithinMs);
   EXPECT_EQ(k.nextKey(), '4');
   EXPECT_EQ(k.nextKey(), std::nullopt);
   ::close(p[0]);
