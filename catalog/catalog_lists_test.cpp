@@ -9,15 +9,8 @@
 #include "catalog/catalog.h"
 #include "catalog/catalog_fixture.h"
 
+namespace vt::catalog {
 namespace {
-
-using vt::catalog::allEntries;
-using vt::catalog::CatalogEntry;
-using vt::catalog::categoryMenu;
-using vt::catalog::entryAt;
-using vt::catalog::FoodList;
-using vt::catalog::forEachList;
-using vt::catalog::Menu;
 
 // Foods per list, by the path of entry numbers that leads to it: a lost, doubled or misplaced
 // entry changes a count even where the catalog's totals still hold.
@@ -92,3 +85,4 @@ TEST(Catalog, EntriesCarryTheirPathsAndNames) {
 }
 
 }  // namespace
+}  // namespace vt::catalog

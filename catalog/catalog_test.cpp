@@ -9,15 +9,8 @@
 
 #include "catalog/catalog_fixture.h"
 
+namespace vt::catalog {
 namespace {
-
-using vt::catalog::allEntries;
-using vt::catalog::CatalogEntry;
-using vt::catalog::categoryMenu;
-using vt::catalog::entryAt;
-using vt::catalog::FoodList;
-using vt::catalog::forEachList;
-using vt::catalog::Menu;
 
 TEST(Catalog, FiguresOfTheWholeCatalog) {
   const std::vector<CatalogEntry> entries = allEntries();
@@ -106,3 +99,4 @@ TEST(Catalog, EveryListIsNumberedWithinItsPositions) {
 }
 
 }  // namespace
+}  // namespace vt::catalog
