@@ -4,7 +4,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,16 +40,11 @@ inline Lines sqlOf(Scenario& s, const std::string& query) {
   s.writeRaw(".query", query + ";\n");
   const std::string command =
       "sqlite3 -batch '" + s.path("vantiro.db") + "' < '" + s.path(".query") + "' 2>&1";
+  const std::string out = commandOutput(command);
   Lines rows;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    std::string out;
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    ::pclose(p);
-    size_t start = 0;
-    for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
-      rows.push_back(out.substr(start, end - start));
-  }
+  size_t start = 0;
+  for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
+    rows.push_back(out.substr(start, end - start));
   return rows;
 }
 

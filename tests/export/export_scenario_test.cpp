@@ -54,7 +54,7 @@ TEST_F(ExportScenario, TheDatabaseHasTypedColumnsAndSoundKeys) {
   ASSERT_EQ(exportAs("sqlite", "out.db").status, 0);
   const std::string db = s.path("out.db");
   auto query = [&](const std::string& q) {
-    return linesOf(outputOf("sqlite3 '" + db + "' \"" + q + "\""));
+    return linesOf(commandOutput("sqlite3 '" + db + "' \"" + q + "\""));
   };
   EXPECT_EQ(query("PRAGMA integrity_check"), Lines{"ok"});
   EXPECT_EQ(query("PRAGMA foreign_key_check"), Lines{});

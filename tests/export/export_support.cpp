@@ -1,6 +1,5 @@
 #include "tests/export/export_support.h"
 
-#include <cstdio>
 #include <sstream>
 
 #include "tests/support/whole_test_keys.h"
@@ -19,16 +18,6 @@ std::string foodLine(std::string name, std::string code, std::string factor, std
 
 }  // namespace
 
-std::string outputOf(const std::string& command) {
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    ::pclose(p);
-  }
-  return out;
-}
-
 Lines linesOf(const std::string& text) {
   Lines lines;
   std::istringstream in(text);
@@ -37,13 +26,13 @@ Lines linesOf(const std::string& text) {
 }
 
 std::string bytesOf(const std::string& path) {
-  return outputOf("cat '" + path + "'");
+  return commandOutput("cat '" + path + "'");
 }
 
 ReadBack readBack(const std::string& format, const std::string& path) {
   ReadBack r;
   for (const std::string& line :
-       linesOf(outputOf("python3 '" EXPORT_READER "' " + format + " '" + path + "' 2>&1"))) {
+       linesOf(commandOutput("python3 '" EXPORT_READER "' " + format + " '" + path + "' 2>&1"))) {
     std::istringstream in(line);
     std::string kind;
     in >> kind;
@@ -102,7 +91,7 @@ void ExportScenario::SetUp() {
 }
 
 void ExportScenario::setTaken(const std::string& date) {
-  outputOf("touch -d '" + date + " 12:00' '" + s.path("VANTDATA") + "/" + kFoodStem + "'*");
+  commandOutput("touch -d '" + date + " 12:00' '" + s.path("VANTDATA") + "/" + kFoodStem + "'*");
 }
 
 RunResult ExportScenario::exportAs(const std::string& format, const std::string& path,
@@ -113,7 +102,7 @@ RunResult ExportScenario::exportAs(const std::string& format, const std::string&
 }
 
 Lines ExportScenario::sql(const std::string& query) {
-  return linesOf(outputOf("sqlite3 -batch '" + s.path("vantiro.db") + "' \"" + query + "\""));
+  return linesOf(commandOutput("sqlite3 -batch '" + s.path("vantiro.db") + "' \"" + query + "\""));
 }
 
 int ExportScenario::count(const std::string& table) {

@@ -21,8 +21,6 @@ inline const std::string kName = "Doe, \"Pat\" Zo\xC3\xAB";  // Zoë
 constexpr int kFoodDays = 3;
 constexpr int kFoodLines = 5;
 
-// Standard output of a shell command.
-std::string outputOf(const std::string& command);
 Lines linesOf(const std::string& text);
 std::string bytesOf(const std::string& path);
 

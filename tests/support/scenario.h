@@ -80,6 +80,9 @@ class Scenario {
 // ("prefix-PID-TestName"); the test removes it when done.
 std::string testFolder(const std::string& prefix);
 
+// Standard output of a shell command; empty when it cannot be started.
+std::string commandOutput(const std::string& command);
+
 // The name of an answer file of a test: "VANTDATA/" + stem + suffix (the stem of 123456789 unless
 // another is given).
 std::string answerFile(const std::string& suffix, const std::string& stem = "12345678.9");

@@ -2,11 +2,11 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <thread>
+
+#include "tests/support/scenario.h"
 
 namespace vt::testing {
 
@@ -34,14 +34,7 @@ Tmux::~Tmux() {
 
 std::string Tmux::tmux(const std::string& args) {
   std::string cmd = "tmux -L " + socket_ + " " + args + " 2>/dev/null";
-  std::string out;
-  if (FILE* p = ::popen(cmd.c_str(), "r")) {
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    ::pclose(p);
-  }
-  return out;
+  return commandOutput(cmd);
 }
 
 void Tmux::type(const std::string& text) {
