@@ -1,26 +1,20 @@
 // The archive at the size a counsellor's installation reaches: the time to record a test, and
 // the time to list an archive of 10,000 entries (the list a person picks from must appear at
 // once), through the library and through `vantiro list`.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "archive/archive.h"
-
-extern char** environ;
+#include "bench/archive_fixture.h"
 
 namespace fs = std::filesystem;
+using vt::bench::medianMs;
+using vt::bench::put;
 
 namespace {
 
@@ -32,40 +26,6 @@ double msSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The median of `runs` timings of f, in milliseconds. Not a template: one sort for all the
-// figures, not one inlined for each (a call through std::function is nanoseconds of them).
-double medianMs(int runs, const std::function<void()>& f) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    auto start = Clock::now();
-    f();
-    times.push_back(msSince(start));
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
-
-void put(const fs::path& file, const std::vector<std::string>& lines) {
-  std::ofstream out(file, std::ios::binary);
-  for (const std::string& l : lines) out << l << "\r\n";
-}
-
-// A symptom test of three programs' answer files, as the symptom programs leave them.
-void putTest(const fs::path& vantdata, const std::string& stem) {
-  const char digits[] = {'1', '2', '3'};
-  const int counts[] = {50, 50, 35};
-  for (int p = 0; p < 3; ++p) {
-    std::vector<std::string> answers(static_cast<size_t>(counts[p]), "N");
-    if (p == 0) answers[0] = "PAT DOE";
-    put(vantdata / (stem + "A" + digits[p]), answers);
-    put(vantdata / (stem + "B" + digits[p]), std::vector<std::string>(answers.size(), " 1.5 "));
-    put(vantdata / (stem + "C" + digits[p]), std::vector<std::string>(answers.size(), " 0.5 "));
-    put(vantdata / (stem + "D" + digits[p]), {" 300 ", "", "", "", "03-25-1992"});
-  }
-  put(vantdata / (stem + "CH"), {"2"});
-  put(vantdata / (stem + "A5"), {"0"});
-}
-
 }  // namespace
 
 int main(int, char** argv) {
@@ -75,7 +35,7 @@ int main(int, char** argv) {
   fs::create_directories(dir / "VANTDATA");
   put(dir / "xcolor", {"Y"});
   put(dir / "xdisk", {"H 1CC"});
-  putTest(dir / "VANTDATA", "12345678.9");
+  vt::bench::putTest(dir / "VANTDATA", "12345678.9");
 
   std::unique_ptr<vt::archive::Archive> archive = vt::archive::Archive::open(dir.string(), nullptr);
   vt::archive::TestRecord test = vt::archive::readTest((dir / "VANTDATA").string(), "12345678.9");
@@ -106,18 +66,7 @@ int main(int, char** argv) {
   const std::string vantiro =
       (fs::path(argv[0]).parent_path().parent_path() / "bin" / "vantiro").string();
   const double commandMs = medianMs(11, [&] {
-    pid_t pid;
-    std::string d = dir.string();
-    char* args[] = {const_cast<char*>(vantiro.c_str()), const_cast<char*>("list"), d.data(),
-                    nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    if (posix_spawn(&pid, vantiro.c_str(), &actions, nullptr, args, environ) == 0) {
-      int status;
-      waitpid(pid, &status, 0);
-    }
-    posix_spawn_file_actions_destroy(&actions);
+    vt::bench::runToEnd(vantiro, {"list", dir.string()});
   });
 
   std::printf("read a stored test through its formats:      %8.3f ms\n", readMs);
