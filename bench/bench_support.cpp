@@ -109,6 +109,12 @@ int rounds() {
 
 Paired paired(const std::string& what, const std::function<Outcome()>& subject,
               const std::function<Outcome()>& reference) {
+  // Untimed rounds first: the reference starts in every round of every figure, a subject only
+  // in its own, so its first starts would meet its file's pages and the caches colder.
+  for (int i = 0; i < kWarmUpRounds; ++i) {
+    subject();
+    reference();
+  }
   std::vector<double> a, b, r, cpu;
   for (int i = 0; i < rounds(); ++i) {
     Outcome s = subject();

@@ -50,8 +50,10 @@ struct Paired {
 // faults ...), so that every run gets only the settings it is given.
 void cleanEnvironment();
 
-// Rounds of every paired figure: VANTIRO_BENCH_ROUNDS, at least 5 (default 21).
+// Rounds of every paired figure: VANTIRO_BENCH_ROUNDS, at least 5 (default 21), after
+// kWarmUpRounds untimed ones.
 int rounds();
+inline constexpr int kWarmUpRounds = 3;
 
 // Runs subject, reference, subject, reference ... `rounds` times each. A run that does not
 // end with status 0 stops the benchmark with `what`.

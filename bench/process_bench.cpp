@@ -130,8 +130,10 @@ int main(int, char** argv) {
   std::printf("Recording the scripted tests ...\n");
   const RecordedTest shortTest = recordTest(bin, work / "short", "short food intake", {2, 3});
   const RecordedTest longTest = recordTest(bin, work / "long", "7 days x 25 foods", {7, 25});
-  std::printf("%d rounds per figure, each round subject then reference; median (min-max)\n",
-              rounds());
+  std::printf(
+      "%d rounds per figure after %d untimed, each round subject then reference; median "
+      "(min-max)\n",
+      rounds(), kWarmUpRounds);
   std::printf("Every figure is taken with the installation in each of these folders:\n");
   for (const Place& place : where)
     std::printf("  %-8s %s (%s)\n", place.name.c_str(), place.dir.c_str(), place.kind.c_str());
