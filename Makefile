@@ -47,8 +47,14 @@ install: programs
 package: programs
 	cd $(BUILD) && cpack -G DEB
 
+# The start-time benchmarks first: the archive and export benchmarks write gigabytes, and the
+# machine is busy with them for a while after. A benchmark that fails fails the target.
 bench: build
-	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true
+	@status=0; \
+	for b in $(BUILD)/bench/process_bench $(BUILD)/bench/terminal_bench $(BUILD)/bench/*_bench; do \
+	  case " $$seen " in *" $$b "*) continue;; esac; seen="$$seen $$b"; \
+	  [ -x "$$b" ] && { "$$b" || status=1; }; \
+	done; exit $$status
 
 format:
 	find . -path ./build -prune -o -path ./$(SANITIZE_BUILD) -prune -o \

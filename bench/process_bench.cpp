@@ -2,6 +2,8 @@
 // the menu driver against as many /bin/true starts, and how meallog, nutricalc and reporter
 // grow with the size of the test; each with the installation on the disk and in memory, and the
 // syncs that make the difference.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -84,6 +86,9 @@ std::vector<Paired> inEachPlace(const std::vector<Place>& where, const std::stri
   std::vector<Paired> out;
   for (const Place& place : where) {
     usePlace(place);
+    // The disk idle first: what the figure before left to write (a disk figure's thousand syncs,
+    // the files of another benchmark) is written before this one's rounds, not during them.
+    ::sync();
     const fs::path run = place.dir / "run";
     out.push_back(paired(
         what + " (" + place.name + ")", [&] { return subject(run); },
