@@ -3,6 +3,9 @@
 // the Dietary Reference Intakes reach both reports.
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <sstream>
+
 #include "tests/e2e/whole_data_support.h"
 
 namespace vt::testing::whole_data {

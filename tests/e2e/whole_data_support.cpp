@@ -1,6 +1,8 @@
 // The whole-data tests' shared rows, keys and checks: compiled once for their three files.
 #include "tests/e2e/whole_data_support.h"
 
+#include <cmath>
+
 namespace vt::testing::whole_data {
 
 std::string exactRow(const ExactRow& r) {

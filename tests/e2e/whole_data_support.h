@@ -6,9 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <iomanip>
-#include <sstream>
 #include <string>
 #include <vector>
 
