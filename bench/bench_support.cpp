@@ -103,7 +103,7 @@ void cleanEnvironment() {
 
 int rounds() {
   const char* v = std::getenv("VANTIRO_BENCH_ROUNDS");
-  int n = v ? std::atoi(v) : 21;
+  int n = v ? std::atoi(v) : 51;
   return std::max(5, n);
 }
 

@@ -50,7 +50,7 @@ struct Paired {
 // faults ...), so that every run gets only the settings it is given.
 void cleanEnvironment();
 
-// Rounds of every paired figure: VANTIRO_BENCH_ROUNDS, at least 5 (default 21), after
+// Rounds of every paired figure: VANTIRO_BENCH_ROUNDS, at least 5 (default 51), after
 // kWarmUpRounds untimed ones.
 int rounds();
 inline constexpr int kWarmUpRounds = 3;
