@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "common/dos_fs.h"
+#include "tests/support/scenario.h"
 
 namespace vt {
 
@@ -18,10 +18,7 @@ namespace fs = std::filesystem;
 
 struct DosFsTest : ::testing::Test {
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("dosfs-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
+    root = testing::testFolder("dosfs");
     fs::create_directories(root / "work" / "TEMPSTOR");
     fs::create_directories(root / "data" / "VANTDATA");
   }

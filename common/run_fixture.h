@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "common/run.h"
+#include "tests/support/scenario.h"
 
 namespace vt {
 
@@ -19,10 +19,7 @@ namespace fs = std::filesystem;
 
 struct RunTest : ::testing::Test {
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("run-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
+    root = testing::testFolder("run");
     fs::create_directories(root / "TEMPSTOR");
     fs::create_directories(root / "VANTDATA");
   }

@@ -74,8 +74,9 @@ def main(root):
                             faults.append(f"{rel}:{number}: include \"{target}\" without its folder")
                         elif target.startswith("../") or "/../" in target:
                             faults.append(f"{rel}:{number}: include \"{target}\" goes up a folder")
-                        elif target.startswith("tests/support/") and name.endswith("_test.cpp"):
-                            continue  # a unit test may use the shared test helpers
+                        elif target.startswith("tests/support/") and name.endswith(
+                                ("_test.cpp", "_fixture.h")):
+                            continue  # a unit test or its fixture may use the shared test helpers
                         elif target.split("/")[0] not in may:
                             faults.append(
                                 f"{rel}:{number}: {top}/ may not include \"{target}\" "
