@@ -11,6 +11,7 @@
 
 #include "archive/archive.h"
 #include "bench/archive_fixture.h"
+#include "bench/bench_support.h"
 
 namespace fs = std::filesystem;
 using vt::bench::medianMs;
@@ -63,11 +64,10 @@ int main(int, char** argv) {
   const double startMs = medianMs(21, [&] { archive->recordVantdata(); });
   archive.reset();
 
-  const std::string vantiro =
-      (fs::path(argv[0]).parent_path().parent_path() / "bin" / "vantiro").string();
-  const double commandMs = medianMs(11, [&] {
-    vt::bench::runToEnd(vantiro, {"list", dir.string()});
-  });
+  vt::bench::Command list;
+  list.exe = (fs::path(argv[0]).parent_path().parent_path() / "bin" / "vantiro").string();
+  list.args = {"list", dir.string()};
+  const double commandMs = medianMs(11, [&] { vt::bench::runCommand(list); });
 
   std::printf("read a stored test through its formats:      %8.3f ms\n", readMs);
   std::printf("record a test (mean of %d):               %8.3f ms\n", kEntries, recordMs);

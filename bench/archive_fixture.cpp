@@ -2,15 +2,10 @@
 // is the archive library and its caller's code in archive_bench.cpp.
 #include "bench/archive_fixture.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <algorithm>
 #include <chrono>
 #include <fstream>
 
-extern char** environ;
+#include "bench/bench_support.h"
 
 namespace vt::bench {
 
@@ -24,8 +19,7 @@ double medianMs(int runs, const std::function<void()>& f) {
     f();
     times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  return spreadOf(std::move(times)).median;
 }
 
 void put(const fs::path& file, const std::vector<std::string>& lines) {
@@ -46,22 +40,6 @@ void putTest(const fs::path& vantdata, const std::string& stem) {
   }
   put(vantdata / (stem + "CH"), {"2"});
   put(vantdata / (stem + "A5"), {"0"});
-}
-
-void runToEnd(const std::string& program, std::vector<std::string> args) {
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  pid_t pid;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-    int status;
-    waitpid(pid, &status, 0);
-  }
-  posix_spawn_file_actions_destroy(&actions);
 }
 
 }  // namespace vt::bench

@@ -1,5 +1,5 @@
-// The archive benchmark's set-up and untimed parts: the median of repeated timings, a stored
-// symptom test written as the symptom programs leave it, and a command started to its end.
+// The archive benchmark's set-up and untimed parts: the median of repeated timings, and a stored
+// symptom test written as the symptom programs leave it.
 #pragma once
 
 #include <filesystem>
@@ -17,8 +17,5 @@ void put(const std::filesystem::path& file, const std::vector<std::string>& line
 
 // A symptom test of three programs' answer files, as the symptom programs leave them.
 void putTest(const std::filesystem::path& vantdata, const std::string& stem);
-
-// `program` with its arguments, its output thrown away; returns when it has ended.
-void runToEnd(const std::string& program, std::vector<std::string> args);
 
 }  // namespace vt::bench
