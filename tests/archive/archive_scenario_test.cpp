@@ -88,7 +88,7 @@ TEST_F(ArchiveScenario, NoFileOfTheEarlierTestIsLeftUnderTheNumber) {
                                "\tfinished\n")
         << c.what;
     EXPECT_EQ(
-        sqlOf(one, "SELECT count(*) FROM entry_file WHERE entry_id = 1 AND from_scratch = 0")[0],
+        sqlRows(one, "SELECT count(*) FROM entry_file WHERE entry_id = 1 AND from_scratch = 0")[0],
         std::to_string(firstFiles.size()))
         << c.what;
   }

@@ -216,12 +216,13 @@ TEST_F(ArchiveScenario, TheRecordMadeWhileTheLastProgramRunsIsTheTestAsItEnds) {
     t.env["VANTIRO_HOME"] = t.dir();
     const RunResult r = runWithStandIns(t, {{"nutritab", c.script}}, bothTest("PAT DOE"));
     EXPECT_EQ(r.status, 0) << r.errorOutput;
-    EXPECT_EQ(sqlOf(t, "SELECT count(*) FROM entry"), Lines{"1"});
-    EXPECT_EQ(sqlOf(t, "SELECT CASE finished WHEN 1 THEN 'finished' ELSE 'stopped' END FROM entry"),
-              Lines{c.state});
+    EXPECT_EQ(sqlRows(t, "SELECT count(*) FROM entry"), Lines{"1"});
+    EXPECT_EQ(
+        sqlRows(t, "SELECT CASE finished WHEN 1 THEN 'finished' ELSE 'stopped' END FROM entry"),
+        Lines{c.state});
     if (c.file) {
-      EXPECT_EQ(sqlOf(t, std::string("SELECT hex(bytes) FROM entry_file WHERE name LIKE '") +
-                             c.file + "'"),
+      EXPECT_EQ(sqlRows(t, std::string("SELECT hex(bytes) FROM entry_file WHERE name LIKE '") +
+                               c.file + "'"),
                 Lines{c.bytes});
     }
   }
@@ -248,7 +249,7 @@ TEST_F(ArchiveScenario, EveryProgramMayUseTheProcessorsOfTheDriver) {
       own = line.substr(line.find_first_not_of(" \t", 18));
   EXPECT_EQ(t.read("reporter.cpus"), Lines{own});
   EXPECT_EQ(t.read("nutritab.cpus"), Lines{own});
-  EXPECT_EQ(sqlOf(t, "SELECT finished FROM entry"), Lines{"1"});
+  EXPECT_EQ(sqlRows(t, "SELECT finished FROM entry"), Lines{"1"});
 }
 
 // A second driver in the installation while a test runs offers only what reads stored tests,

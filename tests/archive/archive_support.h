@@ -1,6 +1,5 @@
-// The whole tests of the archive share this: a test of each kind through the driver, the rows
-// of a query of vantiro.db (through the sqlite3 command, as a counsellor's script would read
-// them) and a test's files in a folder.
+// The whole tests of the archive share this: a test of each kind through the driver and a
+// test's files in a folder.
 #pragma once
 
 #include <algorithm>
@@ -35,19 +34,6 @@ inline std::string bothTest(const std::string& name, bool stored = false) {
          "1\r" + std::string(300, '\r') + "1\r" + pagesThenLeave();
 }
 
-// The rows of a query of an installation's vantiro.db, columns joined with "|".
-inline Lines sqlOf(Scenario& s, const std::string& query) {
-  s.writeRaw(".query", query + ";\n");
-  const std::string command =
-      "sqlite3 -batch '" + s.path("vantiro.db") + "' < '" + s.path(".query") + "' 2>&1";
-  const std::string out = commandOutput(command);
-  Lines rows;
-  size_t start = 0;
-  for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
-    rows.push_back(out.substr(start, end - start));
-  return rows;
-}
-
 // The names of the files of the test 123456789 in a folder of a scenario, sorted by suffix.
 inline Lines testFilesOf(Scenario& s, const std::string& folder) {
   Lines names;
@@ -60,7 +46,7 @@ inline Lines testFilesOf(Scenario& s, const std::string& folder) {
 }
 
 struct ArchiveScenario : DriverScenario {
-  Lines sql(const std::string& query) { return sqlOf(s, query); }
+  Lines sql(const std::string& query) { return sqlRows(s, query); }
   Lines testFiles(const std::string& folder) { return testFilesOf(s, folder); }
   RunResult command(const std::vector<std::string>& args) { return s.runWith("vantiro", args); }
   std::string backup() { return s.dir() + "/backup"; }

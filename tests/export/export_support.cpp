@@ -102,7 +102,7 @@ RunResult ExportScenario::exportAs(const std::string& format, const std::string&
 }
 
 Lines ExportScenario::sql(const std::string& query) {
-  return linesOf(commandOutput("sqlite3 -batch '" + s.path("vantiro.db") + "' \"" + query + "\""));
+  return sqlRows(s, query);
 }
 
 int ExportScenario::count(const std::string& table) {

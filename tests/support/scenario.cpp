@@ -70,6 +70,18 @@ std::string commandOutput(const std::string& command) {
   return out;
 }
 
+std::vector<std::string> sqlRows(Scenario& s, const std::string& query) {
+  // The query goes in a file, so that no quote in it meets the shell's.
+  s.writeRaw(".query", query + ";\n");
+  const std::string out = commandOutput("sqlite3 -batch '" + s.path("vantiro.db") + "' < '" +
+                                        s.path(".query") + "' 2>&1");
+  std::vector<std::string> rows;
+  size_t start = 0;
+  for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
+    rows.push_back(out.substr(start, end - start));
+  return rows;
+}
+
 Scenario::Scenario() {
   std::string tmpl = (fs::temp_directory_path() / "vantiro-scenario-XXXXXX").string();
   std::vector<char> buf(tmpl.begin(), tmpl.end());

@@ -83,6 +83,10 @@ std::string testFolder(const std::string& prefix);
 // Standard output of a shell command; empty when it cannot be started.
 std::string commandOutput(const std::string& command);
 
+// The rows of a query of the scenario's vantiro.db through the sqlite3 command, as a
+// counsellor's script would read them: columns joined with "|", the command's errors as rows.
+std::vector<std::string> sqlRows(Scenario& s, const std::string& query);
+
 // The name of an answer file of a test: "VANTDATA/" + stem + suffix (the stem of 123456789 unless
 // another is given).
 std::string answerFile(const std::string& suffix, const std::string& stem = "12345678.9");
